@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The twelve signs of Egyptian astrology. The number of a sign is also the
+// index of its portrait among the report window's images.
+enum class Sign : int {
+    AmonRa = 1,
+    Anubis = 2,
+    Bastet = 3,
+    Geb = 4,
+    Horus = 5,
+    Isis = 6,
+    Mut = 7,
+    TheNile = 8,
+    Osiris = 9,
+    Sekhmet = 10,
+    Seth = 11,
+    Thoth = 12,
+};
+
+inline constexpr int SignCount = 12;
+inline constexpr std::array<Sign, SignCount> AllSigns = {
+    Sign::AmonRa, Sign::Anubis, Sign::Bastet, Sign::Geb,   Sign::Horus, Sign::Isis,
+    Sign::Mut,    Sign::TheNile, Sign::Osiris, Sign::Sekhmet, Sign::Seth, Sign::Thoth,
+};
+
+constexpr int SignNumber(Sign sign) { return static_cast<int>(sign); }
+
+// The twelve attributes of a sign, in their declared order.
+struct SignProfile {
+    QString CompatibleSigns;
+    QString LuckyColorMale;
+    QString LuckyColorFemale;
+    QString Polarity;
+    QString RulingDeity;
+    QString Keywords;
+    QString Role;
+    QString SacredAnimal;
+    QString Appearance;
+    QString ZodiacSign;
+    QString DeityDescription;
+    QString Characteristics;
+
+    bool operator==(const SignProfile &) const = default;
+};
+
+// One row of the constant catalogue. The two paragraphs are prose compiled in
+// with the program's content; the entry names the file stem they (and the
+// portrait) are stored under.
+struct SignCatalogueEntry {
+    Sign sign;
+    const char16_t *DisplayName;
+    const char16_t *FileStem;
+    const char16_t *CompatibleSigns;
+    const char16_t *LuckyColorMale;
+    const char16_t *LuckyColorFemale;
+    const char16_t *Polarity;
+    const char16_t *RulingDeity;
+    const char16_t *Keywords;
+    const char16_t *Role;
+    const char16_t *SacredAnimal;
+    const char16_t *Appearance;
+    const char16_t *ZodiacSign;
+};
+
+extern const std::array<SignCatalogueEntry, SignCount> SignCatalogue;
+
+const SignCatalogueEntry &CatalogueEntry(Sign sign);
+QString DisplayName(Sign sign);
+// Resource path of the sign's portrait (116 x 180 pixels).
+QString PortraitPath(Sign sign);
+// The full profile of a sign, paragraphs included.
+SignProfile ProfileOf(Sign sign);
+
+// The program-wide profile of the sign found last; empty until the first fill.
+const SignProfile &CurrentSignProfile();
+// Overwrites every field of CurrentSignProfile with the catalogue values of sign.
+void FillSignProfile(Sign sign);

@@ -1,0 +1,132 @@
+#include "content/brand.h"
+#include "content/content.h"
+#include "engine/sign.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Sign)
+
+class TestContent : public QObject {
+    Q_OBJECT
+private slots:
+    void paragraphs_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<int>("length");
+        const struct {
+            Sign sign;
+            const char *deityOpening;
+            int deityLength;
+            const char *peopleOpening;
+            int peopleLength;
+        } rows[] = {
+            {Sign::AmonRa, "The principal god of Egypt is Ra", 286, "People born under Ra are known to be", 646},
+            {Sign::Anubis, "Anubis symbolizes the head of a wild dog.", 230, "The Anubis people are very clever and full", 724},
+            {Sign::Bastet, "Bastet is the goddess who has the body", 382, "The Bastet people are always on the search", 649},
+            {Sign::Geb, "The rising wet clouds gave birth to the", 327, "The Geb people are well known for their", 596},
+            {Sign::Horus, "Horus is the vengeful bird god. He possesses", 343, "Horus people are people who have very strong", 589},
+            {Sign::Isis, "The supreme messenger of life, Isis is always", 315, "Isis people are known to be very hospitable.", 393},
+            {Sign::Mut, "Mut is one of the age old goddess", 347, "The Mut people are basically inclined towards the", 664},
+            {Sign::TheNile, "It is known by all of us that", 304, "The Nile people are generally famous as being", 534},
+            {Sign::Osiris, "According to the Egyptians, Osiris came into existence", 291, "Osiris people are generally double personality people. As", 317},
+            {Sign::Sekhmet, "The Sekhmet is known to be the symbol", 301, "The Sekhmet people can be extremes. They can", 492},
+            {Sign::Seth, "The god of solitude is Seth as per", 319, "The Seth people always seek changes in life.", 617},
+            {Sign::Thoth, "Thoth the bird-god is quite modest. He provides", 289, "Thoth people are basically innocent type and have", 681},
+        };
+        for (const auto &r : rows) {
+            const SignProfile p = ProfileOf(r.sign);
+            const QByteArray name = DisplayName(r.sign).toUtf8();
+            QTest::addRow("%s deity", name.constData()) << p.DeityDescription << r.deityOpening << r.deityLength;
+            QTest::addRow("%s people", name.constData()) << p.Characteristics << r.peopleOpening << r.peopleLength;
+        }
+    }
+    void paragraphs()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, opening);
+        QFETCH(int, length);
+        QVERIFY2(text.startsWith(opening), qPrintable(text.left(60)));
+        QVERIFY2(qAbs(text.size() - length) <= length / 10, qPrintable(QString::number(text.size())));
+        QVERIFY(!text.contains(u'\n') && !text.contains(u'\r'));
+        QCOMPARE(text, text.trimmed());
+    }
+
+    void portraits_data()
+    {
+        QTest::addColumn<Sign>("sign");
+        for (const Sign sign : AllSigns)
+            QTest::newRow(DisplayName(sign).toUtf8().constData()) << sign;
+    }
+    // Each portrait is a valid drawing for the 116 x 180 frame on the
+    // portrait background, and not a copy of another one.
+    void portraits()
+    {
+        QFETCH(Sign, sign);
+        QSvgRenderer renderer(PortraitPath(sign));
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.defaultSize(), QSize(116, 180));
+        QImage image(116, 180, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        QCOMPARE(QColor(image.pixel(1, 1)), QColor(228, 226, 216));
+        QCOMPARE(QColor(image.pixel(114, 178)), QColor(228, 226, 216));
+        // Something is drawn over the background: at least a fifth of the frame.
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                drawn += QColor(image.pixel(x, y)) != QColor(228, 226, 216);
+        QVERIFY2(drawn > 116 * 180 / 5, qPrintable(QString::number(drawn)));
+    }
+
+    void portraitsAreDistinct()
+    {
+        QSet<QByteArray> seen;
+        for (const Sign sign : AllSigns) {
+            QFile file(PortraitPath(sign));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            seen.insert(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
+        }
+        QCOMPARE(seen.size(), SignCount);
+    }
+
+    void icon()
+    {
+        QSvgRenderer renderer(Content::IconPath());
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.defaultSize().width(), renderer.defaultSize().height());
+    }
+
+    void exitPromoText()
+    {
+        const QString text = Content::ExitPromoText();
+        QCOMPARE(text.size(), 615);
+        QVERIFY(text.startsWith(u"If you have enjoyed this software you will"));
+        QVERIFY(text.contains(QString::fromUtf16(Brand::MakerName)));
+        // Two paragraphs, held apart by a run of 61 spaces and nothing else.
+        const QStringList paragraphs = text.split(QString(61, u' '));
+        QCOMPARE(paragraphs.size(), 2);
+        for (const QString &p : paragraphs) {
+            QVERIFY(!p.isEmpty());
+            QCOMPARE(p, p.trimmed());
+            QVERIFY(!p.contains(u"  "));
+        }
+    }
+
+    void slogan()
+    {
+        const QString slogan = Brand::Slogan();
+        QVERIFY(slogan.endsWith(QString::fromUtf16(Brand::BoardDomain) + u" Now"_qs));
+        QVERIFY(!slogan.contains(u'\n'));
+    }
+};
+
+QTEST_MAIN(TestContent)
+#include "tst_content.moc"

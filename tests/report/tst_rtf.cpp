@@ -1,0 +1,211 @@
+#include "engine/sign.h"
+#include "report/reportdocument.h"
+#include "report/richtextbox.h"
+#include "report/rtfwriter.h"
+#include "report/writereport.h"
+#include "tests/support/libreoffice.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// What a reader must show for one character: '\n' stands for a paragraph end.
+struct Expected {
+    QChar ch;
+    bool bold;
+    QColor color;
+};
+
+QList<Expected> expectedFrom(const QList<ReportRun> &runs)
+{
+    QList<Expected> out;
+    for (const ReportRun &run : runs) {
+        QString text = run.Text;
+        text.replace(u"\r\n"_qs, u"\n"_qs);
+        for (const QChar ch : std::as_const(text))
+            out.append({ch, run.Bold, run.Color});
+    }
+    return out;
+}
+
+void compareReadBack(const ReadBack &read, const QList<Expected> &expected)
+{
+    QString expectedText;
+    for (const Expected &e : expected)
+        expectedText += e.ch;
+    QCOMPARE(read.text, expectedText);
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        if (expected[i].ch == u'\n')
+            continue;
+        const ReadChar &got = read.chars[i];
+        const QByteArray where = "character " + QByteArray::number(i) + " '" + QString(expected[i].ch).toUtf8() + "'";
+        QVERIFY2(got.bold == expected[i].bold, where.constData());
+        QVERIFY2(got.color == expected[i].color, (where + " " + got.color.name().toUtf8()).constData());
+        QVERIFY2(got.family == u"Verdana", (where + " " + got.family.toUtf8()).constData());
+    }
+}
+
+// Text a user could put in the box that a careless writer would garble.
+const QList<ReportRun> awkwardRuns = {
+    {u"Back\\slash {braces} and }{ \\par not a command"_qs, true, QColor(128, 0, 0)},
+    {u" caf\u00e9 na\u00efve \u2013 \u201cquoted\u201d \u2018single\u2019 \u00a0\u20ac\r\n"_qs, false, QColor(0, 0, 0)},
+    {u"\u4e2d\u6587\u5b57 \uff01 \U0001F600 \U00010000 \u00ff\u0100?x"_qs, true, QColor(0, 128, 255)},
+    {u"\ttab and ends\r\n"_qs, false, QColor(0, 0, 0)},
+};
+
+void fill(QTextDocument &document, const QList<ReportRun> &runs)
+{
+    document.setDefaultFont(ReportStyle::BaseFont());
+    QTextCursor cursor(&document);
+    for (const ReportRun &run : runs) {
+        QTextCharFormat format;
+        format.setFontWeight(run.Bold ? QFont::Bold : QFont::Normal);
+        format.setForeground(run.Color);
+        const QStringList parts = QString(run.Text).replace(u"\r\n"_qs, u"\n"_qs).split(u'\n');
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                cursor.insertBlock(QTextBlockFormat(), format);
+            cursor.insertText(parts[i], format);
+        }
+    }
+}
+
+} // namespace
+
+class TestRtf : public QObject {
+    Q_OBJECT
+private slots:
+    void escapes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("backslash") << u"a\\b"_qs << QByteArray("a\\\\b");
+        QTest::newRow("braces") << u"{x}"_qs << QByteArray("\\{x\\}");
+        QTest::newRow("latin-1") << u"\u00e9"_qs << QByteArray("\\u233?");
+        QTest::newRow("CJK") << u"\u4e2d"_qs << QByteArray("\\u20013?");
+        QTest::newRow("above 32767 is negative") << u"\uff01"_qs << QByteArray("\\u-255?");
+        QTest::newRow("beyond U+FFFF: two halves") << u"\U0001F600"_qs << QByteArray("\\u-10179?\\u-8704?");
+        QTest::newRow("tab") << u"a\tb"_qs << QByteArray("a\\tab b");
+    }
+    void escapes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, written);
+        QTextDocument document;
+        QTextCursor(&document).insertText(text);
+        const QByteArray rtf = RtfFromDocument(document);
+        QVERIFY2(rtf.contains(" " + written + "\n}"), rtf.constData());
+        // Everything written is 7-bit: nothing depends on the reader's code page.
+        for (const char c : rtf)
+            QVERIFY(static_cast<unsigned char>(c) < 0x80);
+    }
+
+    void headerNamesFontsAndColours()
+    {
+        FillSignProfile(Sign::Geb);
+        RichTextBox box;
+        WriteReport(box, DisplayName(Sign::Geb));
+        const QByteArray rtf = RtfFromDocument(*box.document());
+        QVERIFY(rtf.startsWith("{\\rtf1\\ansi"));
+        QVERIFY(rtf.contains("\\uc1"));
+        QVERIFY(rtf.contains("{\\fonttbl{\\f0\\fnil\\fcharset0 Verdana;}}"));
+        // Entry 0 is "auto"; the report's two colours follow.
+        QVERIFY(rtf.contains("{\\colortbl ;\\red128\\green0\\blue0;\\red0\\green0\\blue0;}"));
+        QVERIFY(rtf.contains("\\fs20"));
+        QCOMPARE(rtf.count("\\par\n"), box.document()->blockCount() - 1);
+        QCOMPARE(rtf.count('{'), rtf.count('}'));
+    }
+
+    // LibreOffice reads every sign's saved report back as we meant it, and
+    // awkward text round-trips character for character.
+    void libreOfficeReadsWhatWeWrite()
+    {
+        QTemporaryDir dir;
+        QStringList paths;
+        QHash<QString, QList<Expected>> expected;
+        for (const Sign sign : AllSigns) {
+            FillSignProfile(sign);
+            RichTextBox box;
+            WriteReport(box, DisplayName(sign));
+            // A selection does not narrow what is saved.
+            QTextCursor cursor = box.textCursor();
+            cursor.setPosition(5);
+            cursor.setPosition(40, QTextCursor::KeepAnchor);
+            box.setTextCursor(cursor);
+            const QString path = dir.filePath(QString::number(SignNumber(sign)) + u".rtf"_qs);
+            const SaveResult saved = box.SaveFile(path);
+            QVERIFY2(saved.ok, qPrintable(saved.error));
+            paths << path;
+            expected.insert(path, expectedFrom(ComposeReport(ProfileOf(sign), DisplayName(sign))));
+        }
+        QTextDocument awkward;
+        fill(awkward, awkwardRuns);
+        const QString awkwardPath = dir.filePath(u"awkward.rtf"_qs);
+        QVERIFY(SaveRtfFile(awkward, awkwardPath).ok);
+        paths << awkwardPath;
+        expected.insert(awkwardPath, expectedFrom(awkwardRuns));
+
+        QString error;
+        const QHash<QString, ReadBack> read = ReadWithLibreOffice(paths, &error);
+        QVERIFY2(!read.isEmpty(), qPrintable(error));
+        for (const QString &path : std::as_const(paths)) {
+            qInfo() << "reading back" << path;
+            compareReadBack(read.value(path), expected.value(path));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    void failureIsReportedAndNothingIsLeft()
+    {
+        QTemporaryDir dir;
+        QTextDocument document;
+        fill(document, awkwardRuns);
+        const SaveResult result = SaveRtfFile(document, dir.filePath(u"missing-folder/report.rtf"_qs));
+        QVERIFY(!result.ok);
+        QVERIFY(!result.error.isEmpty());
+        QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+
+    // A write that fails half way (here: the file-size limit, which holds
+    // even for root) leaves the file that was there untouched.
+    void failedWriteKeepsTheExistingFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"report.rtf"_qs);
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the report saved before");
+        }
+        FillSignProfile(Sign::Seth);
+        RichTextBox box;
+        WriteReport(box, DisplayName(Sign::Seth));
+
+        rlimit before{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 512;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const SaveResult result = box.SaveFile(path);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QVERIFY(!result.ok);
+        QVERIFY(!result.error.isEmpty());
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("the report saved before"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{u"report.rtf"_qs});
+    }
+};
+
+QTEST_MAIN(TestRtf)
+#include "tst_rtf.moc"

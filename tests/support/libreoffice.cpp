@@ -1,0 +1,164 @@
+#include "libreoffice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include <optional>
+
+namespace {
+
+struct Style {
+    QString parent;
+    std::optional<bool> bold;
+    std::optional<QColor> color;
+    std::optional<QString> fontName;
+};
+
+// Flat ODF: styles with inheritance, then paragraphs and spans of text.
+class FlatOdfReader {
+public:
+    ReadBack read(QIODevice *device)
+    {
+        QXmlStreamReader xml(device);
+        QList<QString> spanStack; // "family:name" of the styles in force, outermost first
+        bool inBody = false;
+        QString currentStyleKey;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            const QString name = xml.qualifiedName().toString();
+            const auto attr = [&](const char *a) { return xml.attributes().value(QLatin1String(a)).toString(); };
+            if (xml.isStartElement()) {
+                if (name == u"style:font-face") {
+                    QString family = attr("svg:font-family");
+                    family.remove(u'\'');
+                    m_fonts.insert(attr("style:name"), family);
+                } else if (name == u"style:style") {
+                    currentStyleKey = attr("style:family") + u':' + attr("style:name");
+                    Style s;
+                    const QString parent = attr("style:parent-style-name");
+                    if (!parent.isEmpty())
+                        s.parent = attr("style:family") + u':' + parent;
+                    m_styles.insert(currentStyleKey, s);
+                } else if (name == u"style:default-style" && attr("style:family") == u"paragraph") {
+                    currentStyleKey = u"default"_qs;
+                    m_styles.insert(currentStyleKey, Style{});
+                } else if (name == u"style:text-properties" && !currentStyleKey.isEmpty()) {
+                    Style &s = m_styles[currentStyleKey];
+                    const QString weight = attr("fo:font-weight");
+                    if (!weight.isEmpty())
+                        s.bold = weight == u"bold" || weight.toInt() >= 600;
+                    const QString color = attr("fo:color");
+                    if (!color.isEmpty())
+                        s.color = QColor(color);
+                    const QString font = attr("style:font-name");
+                    if (!font.isEmpty())
+                        s.fontName = font;
+                } else if (name == u"office:text") {
+                    inBody = true;
+                } else if (inBody && (name == u"text:p" || name == u"text:h")) {
+                    spanStack.append(u"paragraph:"_qs + attr("text:style-name"));
+                } else if (inBody && name == u"text:span") {
+                    spanStack.append(u"text:"_qs + attr("text:style-name"));
+                } else if (inBody && name == u"text:s") {
+                    const int count = qMax(1, attr("text:c").toInt());
+                    append(QString(count, u' '), spanStack);
+                } else if (inBody && name == u"text:tab") {
+                    append(u"\t"_qs, spanStack);
+                } else if (inBody && name == u"text:line-break") {
+                    append(QString(QChar::LineSeparator), spanStack);
+                }
+            } else if (xml.isEndElement()) {
+                if (name == u"style:style" || name == u"style:default-style") {
+                    currentStyleKey.clear();
+                } else if (name == u"office:text") {
+                    inBody = false;
+                } else if (inBody && (name == u"text:p" || name == u"text:h")) {
+                    spanStack.removeLast();
+                    m_result.text += u'\n';
+                    m_result.chars.append({u'\n', false, {}, {}});
+                } else if (inBody && name == u"text:span") {
+                    spanStack.removeLast();
+                }
+            } else if (xml.isCharacters() && inBody && !spanStack.isEmpty()) {
+                append(xml.text().toString(), spanStack);
+            }
+        }
+        return m_result;
+    }
+
+private:
+    template <typename T> std::optional<T> lookup(const QList<QString> &stack, std::optional<T> Style::*field) const
+    {
+        for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
+            QString key = *it;
+            for (int depth = 0; depth < 16 && m_styles.contains(key); ++depth) {
+                const Style &s = m_styles[key];
+                if (s.*field)
+                    return s.*field;
+                key = s.parent;
+            }
+        }
+        if (m_styles.contains(u"default"_qs))
+            return m_styles[u"default"_qs].*field;
+        return std::nullopt;
+    }
+
+    void append(const QString &text, const QList<QString> &stack)
+    {
+        const bool bold = lookup(stack, &Style::bold).value_or(false);
+        const QColor color = lookup(stack, &Style::color).value_or(QColor(Qt::black));
+        const QString fontName = lookup(stack, &Style::fontName).value_or(QString());
+        const QString family = m_fonts.value(fontName, fontName);
+        for (const QChar ch : text)
+            m_result.chars.append({ch, bold, color, family});
+        m_result.text += text;
+    }
+
+    QHash<QString, QString> m_fonts;
+    QHash<QString, Style> m_styles;
+    ReadBack m_result;
+};
+
+} // namespace
+
+QHash<QString, ReadBack> ReadWithLibreOffice(const QStringList &paths, QString *error)
+{
+    const QString soffice = QStandardPaths::findExecutable(u"soffice"_qs);
+    if (soffice.isEmpty()) {
+        *error = u"soffice not found"_qs;
+        return {};
+    }
+    QTemporaryDir out;
+    QTemporaryDir profile;
+    QProcess process;
+    QStringList args{u"-env:UserInstallation="_qs + QUrl::fromLocalFile(profile.path()).toString(),
+                     u"--headless"_qs,
+                     u"--norestore"_qs,
+                     u"--convert-to"_qs,
+                     u"fodt"_qs,
+                     u"--outdir"_qs,
+                     out.path()};
+    args += paths;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(soffice, args);
+    if (!process.waitForFinished(240000) || process.exitCode() != 0) {
+        *error = u"LibreOffice failed: "_qs + QString::fromLocal8Bit(process.readAll());
+        return {};
+    }
+    QHash<QString, ReadBack> result;
+    for (const QString &path : paths) {
+        QFile converted(QDir(out.path()).filePath(QFileInfo(path).completeBaseName() + u".fodt"_qs));
+        if (!converted.open(QIODevice::ReadOnly)) {
+            *error = u"LibreOffice wrote no result for "_qs + path + u": "_qs + QString::fromLocal8Bit(process.readAll());
+            return {};
+        }
+        result.insert(path, FlatOdfReader().read(&converted));
+    }
+    return result;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What LibreOffice, a reader we did not write, makes of a document: every
+// character with the weight, colour and font it shows it in. Paragraph ends
+// are '\n' characters.
+struct ReadChar {
+    QChar ch;
+    bool bold = false;
+    QColor color; // black where the document leaves the colour automatic
+    QString family;
+};
+
+struct ReadBack {
+    QString text;
+    QList<ReadChar> chars;
+};
+
+// Converts every file in one LibreOffice run (each run takes seconds) and
+// reads the results back, keyed by the input path. On failure returns an
+// empty hash and sets error.
+QHash<QString, ReadBack> ReadWithLibreOffice(const QStringList &paths, QString *error);
