@@ -1,8 +1,7 @@
 #include "content/brand.h"
 #include "content/content.h"
-#include "engine/sign.h"
-#include "report/richtextbox.h"
-#include "report/writereport.h"
+#include "lifecycle/desktop.h"
+#include "lifecycle/startup.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,14 +11,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf16(Brand::ApplicationTitle));
     QApplication::setWindowIcon(QIcon(Content::IconPath()));
+    // The program ends through its exit screen, not when a window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    // Until the windows exist: the report of The Nile in a bare report box.
-    RichTextBox box;
-    box.setWindowTitle(QString::fromUtf16(Brand::WindowCaption));
-    box.resize(614, 353);
-    FillSignProfile(Sign::TheNile);
-    WriteReport(box, DisplayName(Sign::TheNile));
-    box.SetSelStart(0);
-    box.show();
-    return app.exec();
+    QtDesktop desktop;
+    Desktop::install(&desktop);
+    if (!StartUp() || desktop.ended())
+        return desktop.exitCode();
+    return QApplication::exec();
 }

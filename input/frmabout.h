@@ -1,0 +1,33 @@
+#pragma once
+
+#include "lifecycle/forms.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class LinkLabel;
+
+// The About window: the program's name, what it does, two links.
+class FrmAbout : public QDialog, public FormHooks {
+    Q_OBJECT
+public:
+    FrmAbout();
+
+    QLabel *picIcon = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    LinkLabel *lblHomePage = nullptr;
+    LinkLabel *lblCoBrand = nullptr;
+    QWidget *Line2 = nullptr;
+    QPushButton *cmdOK = nullptr;
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};
+
+// Opens a fresh About window modally and returns when it is closed.
+void ShowAbout();

@@ -1,0 +1,333 @@
+#include "input/frmmain.h"
+
+#include "content/brand.h"
+#include "engine/calendar.h"
+#include "engine/validation.h"
+#include "input/formkit.h"
+#include "input/frmabout.h"
+#include "input/updatereminder.h"
+#include "input/webpages.h"
+#include "lifecycle/desktop.h"
+#include "lifecycle/shutdown.h"
+#include "report/frmdisplay.h"
+#include "report/richtextbox.h"
+#include "report/writereport.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+const QColor Dark(0x40, 0x40, 0x40);
+const QColor Cream(0xFF, 0xFF, 0xC0);
+const QColor Yellow(0xFF, 0xFF, 0x80);
+
+QGroupBox *captionedFrame(QWidget *parent, const QString &caption, const QColor &captionColor, bool bold)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setFlat(false);
+    frame->setFont(Verdana(8.25, bold));
+    // The caption sits on the frame's top edge; children are placed in
+    // twips from the frame's corner, as the layout gives them.
+    frame->setStyleSheet(QStringLiteral("QGroupBox { background: #404040; border: 1px solid #a0a0a0; "
+                                        "border-radius: 2px; margin-top: 7px; }"
+                                        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; "
+                                        "color: %1; }")
+                             .arg(captionColor.name()));
+    return frame;
+}
+
+QLabel *fieldLabel(QWidget *parent, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(Verdana(8.25));
+    SetTextColor(label, Yellow);
+    return label;
+}
+
+QLineEdit *nameBox(QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setFont(Verdana(8.25));
+    box->setStyleSheet(QStringLiteral("QLineEdit { background: #404040; color: #FFFF80; border: 1px solid #a0a0a0; "
+                                      "padding: 0 1px; selection-background-color: #FFFF80; "
+                                      "selection-color: #404040; }"
+                                      "QLineEdit:focus { border: 1px solid #FFFF80; }"));
+    return box;
+}
+
+QComboBox *pickList(QWidget *parent)
+{
+    auto *list = new QComboBox(parent);
+    list->setEditable(false);
+    list->setFont(Verdana(8.25));
+    list->setMaxVisibleItems(12);
+    list->setStyleSheet(QStringLiteral(
+        "QComboBox { background: #404040; color: #FFFF80; border: 1px solid #a0a0a0; padding: 0 4px; }"
+        "QComboBox:focus { border: 1px solid #FFFF80; }"
+        "QComboBox QAbstractItemView { background: #404040; color: #FFFF80; "
+        "selection-background-color: #FFFF80; selection-color: #404040; }"));
+    return list;
+}
+
+
+} // namespace
+
+FrmMain::FrmMain()
+{
+    setObjectName(QStringLiteral("frmMain"));
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFont(Verdana(8.25));
+    SetBackground(client, Dark);
+    setCentralWidget(client);
+
+    auto *top = Place(new QFrame(client), "Frame2", 0, 0, 6615, 615);
+    SetBackground(top, Cream);
+    Frame2 = top;
+    Label61 = Place(new LinkLabel(Brand::Slogan(), top), "Label61", 120, 120, 6360, 585);
+    Label61->setFont(Verdana(9, false, true));
+    Label61->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SetTextColor(Label61, Qt::black);
+
+    auto *details = Place(captionedFrame(client, QStringLiteral("Please Fill in Your Personal Details"), Yellow, true),
+                          "Frame1", 0, 600, 6615, 2535);
+    Frame1 = details;
+    auto *name = Place(captionedFrame(details, QStringLiteral("Your Name"), Qt::white, false), "Frame4", 80, 240,
+                       3135, 1695);
+    Frame4 = name;
+    Label2 = Place(fieldLabel(name, QStringLiteral("*First Name:-")), "Label2", 75, 240, 1170, 285);
+    txtFName = Place(nameBox(name), "txtFName", 1320, 240, 1695, 285);
+    Label1 = Place(fieldLabel(name, QStringLiteral("Middle Name:-")), "Label1", 75, 720, 1245, 285);
+    txtMName = Place(nameBox(name), "txtMName", 1320, 720, 1695, 285);
+    Label3 = Place(fieldLabel(name, QStringLiteral("*Last Name:-")), "Label3", 75, 1200, 1155, 285);
+    txtlName = Place(nameBox(name), "txtlName", 1320, 1200, 1695, 285);
+
+    auto *birth = Place(captionedFrame(details, QStringLiteral("Date Of Birth"), Qt::white, false), "Frame3", 3405,
+                        240, 3135, 1695);
+    Frame3 = birth;
+    Label4 = Place(fieldLabel(birth, QStringLiteral("Date:-")), "Label4", 240, 255, 555, 195);
+    cmbDate = Place(pickList(birth), "cmbDate", 1080, 240, 1335, 315);
+    Label5 = Place(fieldLabel(birth, QStringLiteral("Month:-")), "Label5", 240, 765, 660, 195);
+    cmbMonth = Place(pickList(birth), "cmbMonth", 1080, 720, 1335, 315);
+    Label6 = Place(fieldLabel(birth, QStringLiteral("Year:-")), "Label6", 240, 1245, 540, 195);
+    cmbYear = Place(pickList(birth), "cmbYear", 1080, 1200, 1335, 315);
+
+    Command1 = Place(new QPushButton(QStringLiteral("Get my &Egyptian Astrology Sign"), details), "Command1", 80,
+                     2040, 6465, 375);
+    Command1->setFont(Verdana(8.25, true));
+    Command1->setStyleSheet(QStringLiteral("QPushButton { background: #FFFFC0; color: black; border: 1px solid #808080; "
+                                           "border-radius: 2px; }"
+                                           "QPushButton:pressed { background: #E8E8A8; }"
+                                           "QPushButton:focus { border: 2px solid #000000; }"));
+    connect(Command1, &QPushButton::clicked, this, &FrmMain::Command1_Click);
+
+    auto *bottom = Place(new QFrame(client), "Frame5", 0, 3120, 6615, 975);
+    SetBackground(bottom, Cream);
+    Frame5 = bottom;
+    lblCobrand = Place(PromotionLabel(bottom, QString::fromUtf16(Brand::CoBrandCaption)), "lblCobrand", 135, 240, 6345, 615);
+    lblFullBrand = Place(PromotionLabel(bottom, QString::fromUtf16(Brand::FullBrandCaption)), "lblFullBrand", 135, 240, 6345, 615);
+    bringToFront(lblFullBrand); // the order the window is made in
+
+    // Label and box are announced together by screen readers.
+    const std::pair<QLabel *, QWidget *> buddies[] = {
+        {Label2, txtFName}, {Label1, txtMName}, {Label3, txtlName},
+        {Label4, cmbDate},  {Label5, cmbMonth}, {Label6, cmbYear},
+    };
+    for (const auto &[label, field] : buddies) {
+        label->setBuddy(field);
+        field->setAccessibleName(label->text());
+    }
+    for (QLineEdit *box : {txtFName, txtMName, txtlName})
+        box->installEventFilter(this);
+
+    // Only the boxes, the lists and the button take the focus, in this order.
+    for (QWidget *w : client->findChildren<QWidget *>())
+        w->setFocusPolicy(Qt::NoFocus);
+    const QList<QWidget *> focusOrder{txtFName, txtMName, txtlName, cmbDate, cmbMonth, cmbYear, Command1};
+    for (QWidget *w : focusOrder)
+        w->setFocusPolicy(Qt::StrongFocus);
+    for (qsizetype i = 1; i < focusOrder.size(); ++i)
+        setTabOrder(focusOrder[i - 1], focusOrder[i]);
+
+    connect(Label61, &LinkLabel::clicked, this, [] { OpenWebPage(WebPage::HomePage); });
+    connect(lblCobrand, &LinkLabel::clicked, this, [] { OpenWebPage(WebPage::CoBrandPage); });
+    connect(lblFullBrand, &LinkLabel::clicked, this, [] { OpenWebPage(WebPage::FullyBrandedPage); });
+
+    buildMenus();
+    client->setFixedSize(TwipsRect(0, 0, 6615, 4125).size());
+    SetUpFixedWindow(this, QSize(client->width(), client->height() + menuBar()->sizeHint().height()),
+                     QString::fromUtf16(Brand::WindowCaption));
+    txtFName->setFocus();
+}
+
+void FrmMain::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuAstro = mnuFile->addAction(QStringLiteral("Get My &Egyptian Astrology Sign"), this, &FrmMain::Command1_Click);
+    mnuAstro->setObjectName(QStringLiteral("mnuAstro"));
+    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, [] { Forms::unload(FormKind::Main); });
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, [] { OpenWebPage(WebPage::HelpPage); });
+    mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
+    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, [] { OpenWebPage(WebPage::HomePage); });
+    mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
+    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelp1"));
+    mnuUpdate = mnuHelp->addAction(QStringLiteral("Check for Software &Update"), this,
+                                   [] { OpenWebPage(WebPage::DownloadPage); });
+    mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
+    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelp2"));
+    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), this, [] { ShowAbout(); });
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+
+    mnuDonate = bar->addAction(QStringLiteral("&Donate"), this, [] { OpenWebPage(WebPage::DonatePage); });
+    mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
+    // Never available to the user.
+    mkmoney = bar->addAction(QStringLiteral("Make Money &Online"), this,
+                             [] { OpenWebPage(WebPage::FullyBrandedPage); });
+    mkmoney->setObjectName(QStringLiteral("mkmoney"));
+    mkmoney->setEnabled(false);
+}
+
+void FrmMain::formLoad()
+{
+    RemindAboutUpdate();
+    for (int day = 1; day <= 31; ++day)
+        cmbDate->addItem(QString::number(day));
+    const char *const months[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
+    for (const char *month : months)
+        cmbMonth->addItem(QLatin1String(month));
+    for (int year = 1900; year <= 2099; ++year)
+        cmbYear->addItem(QString::number(year));
+    cmbMonth->setCurrentIndex(0);
+    cmbDate->setCurrentIndex(0);
+    cmbYear->setCurrentIndex(50);
+}
+
+void FrmMain::formUnload()
+{
+    MainWindowCloseRule();
+}
+
+void FrmMain::bringToFront(LinkLabel *label)
+{
+    // The two labels share one place; the one behind is hidden as well, so
+    // that neither its edges nor a screen reader find it.
+    LinkLabel *other = label == lblCobrand ? lblFullBrand : lblCobrand;
+    other->hide();
+    label->show();
+    label->raise();
+}
+
+bool FrmMain::ValidatePersonalDetails()
+{
+    const ValidationResult result = CheckPersonalDetails(txtFName->text(), txtlName->text(), cmbMonth->currentIndex(),
+                                                         cmbDate->currentIndex(), cmbYear->currentText());
+    if (result.accepted)
+        return true;
+    Desktop::current().message(this, result.message, Desktop::Icon::Information);
+    if (result.focus == FocusTarget::FirstName)
+        txtFName->setFocus();
+    else if (result.focus == FocusTarget::LastName)
+        txtlName->setFocus();
+    return false;
+}
+
+void FrmMain::Command1_Click()
+{
+    if (!ValidatePersonalDetails())
+        return;
+    const std::optional<Sign> sign =
+        FindSign(static_cast<qint16>(cmbMonth->currentIndex()), static_cast<qint16>(cmbDate->currentIndex()));
+    FrmDisplay &display = Forms::frmDisplay();
+    if (sign) {
+        display.picGod->setPicture(SignNumber(*sign));
+        display.lblGodName->setText(DisplayName(*sign));
+        FillSignProfile(*sign);
+        WriteReport(*display.RTB, display.lblGodName->text());
+    }
+    display.RTB->SetSelStart(0);
+    display.show();
+    // This window is discarded here; nothing of it may be used below.
+    Forms::unload(FormKind::Main);
+    HideExitScreen();
+}
+
+bool FrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        for (QLineEdit *box : {txtFName, txtMName, txtlName}) {
+            if (watched == box)
+                return filterNameKey(box, static_cast<QKeyEvent *>(event));
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The character a key press types, as a 16-bit code; 0 for keys that type
+// nothing (arrows, Delete, function keys...), which pass untouched.
+static char16_t typedCode(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return 0;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    default:
+        break;
+    }
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    if (control && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+        return static_cast<char16_t>(event->key() - Qt::Key_A + 1); // Ctrl+V is 22
+    const QString text = event->text();
+    return text.isEmpty() ? 0 : text.at(0).unicode();
+}
+
+bool FrmMain::filterNameKey(QLineEdit *box, QKeyEvent *event)
+{
+    const char16_t code = typedCode(event);
+    if (code == 0)
+        return false;
+    const KeyFilterResult result = FilterNameKey(code);
+    if (!result.accepted) {
+        Desktop::current().message(this, result.message, Desktop::Icon::Information);
+        return true; // the key is discarded
+    }
+    if (result.code != code) { // a small letter, typed as its capital
+        box->insert(QString(QChar(result.code)));
+        return true;
+    }
+    return false;
+}
+
+void FrmMain::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Forms::closedByUser(FormKind::Main);
+}
+
+void FrmMain::showEvent(QShowEvent *event)
+{
+    if (!m_centred) {
+        m_centred = true;
+        CentreOnScreen(this);
+    }
+    QMainWindow::showEvent(event);
+}

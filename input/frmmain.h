@@ -1,0 +1,79 @@
+#pragma once
+
+#include "lifecycle/forms.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class LinkLabel;
+
+// The personal-details window: names, birth date, and the button that gets
+// the sign.
+class FrmMain : public QMainWindow, public FormHooks {
+    Q_OBJECT
+public:
+    FrmMain();
+
+    void formLoad() override;
+    void formUnload() override;
+
+    // The Get-sign sequence, run by Command1 and by File > Get My Egyptian Astrology Sign.
+    void Command1_Click();
+    // Tells of the first fault in the entries, moving the focus where it
+    // says; true when the entries may be used.
+    bool ValidatePersonalDetails();
+
+    QWidget *Frame1 = nullptr; // group boxes and strips
+    QWidget *Frame2 = nullptr;
+    QWidget *Frame3 = nullptr;
+    QWidget *Frame4 = nullptr;
+    QWidget *Frame5 = nullptr;
+    LinkLabel *Label61 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLineEdit *txtFName = nullptr;
+    QLineEdit *txtMName = nullptr;
+    QLineEdit *txtlName = nullptr;
+    QComboBox *cmbDate = nullptr;
+    QComboBox *cmbMonth = nullptr;
+    QComboBox *cmbYear = nullptr;
+    QPushButton *Command1 = nullptr;
+    LinkLabel *lblCobrand = nullptr;
+    LinkLabel *lblFullBrand = nullptr;
+
+    QMenu *mnuFile = nullptr;
+    QAction *mnuAstro = nullptr;
+    QAction *mnuExit = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuOnline = nullptr;
+    QAction *mnuVisit = nullptr;
+    QAction *mnuUpdate = nullptr;
+    QAction *mnuAbout = nullptr;
+    QAction *mnuDonate = nullptr;
+    QAction *mkmoney = nullptr;
+
+    // Puts one of the two promotion labels in front; the other is hidden
+    // behind it.
+    void bringToFront(LinkLabel *label);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildMenus();
+    bool filterNameKey(QLineEdit *box, QKeyEvent *event);
+
+    bool m_centred = false;
+};

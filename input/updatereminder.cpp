@@ -1,0 +1,96 @@
+#include "input/updatereminder.h"
+
+#include "input/webpages.h"
+#include "lifecycle/desktop.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace {
+
+QString shifted(const QString &text, int shift)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar ch : text) {
+        const int code = (ch.unicode() <= 0xFF ? ch.unicode() : u'?') + shift;
+        if (code >= 0 && code <= 0xFF)
+            result += QChar(code);
+    }
+    return result;
+}
+
+const QString SettingsSection = QStringLiteral("Settings");
+
+} // namespace
+
+QString ScrambleText(const QString &text)
+{
+    return shifted(text, ScrambleShift);
+}
+
+QString UnscrambleText(const QString &text)
+{
+    return shifted(text, -ScrambleShift);
+}
+
+QString ReadSetting(const QString &application, const QString &section, const QString &key)
+{
+    return Desktop::current().readSetting(application, section, key);
+}
+
+void WriteSetting(const QString &application, const QString &section, const QString &key, const QString &value)
+{
+    Desktop::current().writeSetting(application, section, key, value);
+}
+
+QString SettingsApplicationName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+static QString shortDateFormat()
+{
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(u"yyyy"_qs))
+        format.replace(u"yy"_qs, u"yyyy"_qs);
+    return format;
+}
+
+QString ReminderDateText(const QDate &date)
+{
+    return QLocale().toString(date, shortDateFormat());
+}
+
+QDate ReminderDateFromText(const QString &text)
+{
+    return QLocale().toDate(text, shortDateFormat());
+}
+
+void RemindAboutUpdate()
+{
+    Desktop &desktop = Desktop::current();
+    const QString application = SettingsApplicationName();
+    const QString key = ScrambleText(QStringLiteral("Duration"));
+    const QDate today = desktop.today();
+    const QString storedText = UnscrambleText(ReadSetting(application, SettingsSection, key));
+    const QDate stored = ReminderDateFromText(storedText);
+
+    // Nothing stored yet, or nothing that reads as a date: start counting today.
+    if (storedText.isEmpty() || !stored.isValid()) {
+        WriteSetting(application, SettingsSection, key, ScrambleText(ReminderDateText(today)));
+        return;
+    }
+    const qint64 days = today.daysTo(stored);
+    if (days >= -14 && days <= 14)
+        return;
+
+    const Desktop::Answer answer = desktop.message(
+        nullptr,
+        QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?"),
+        Desktop::Icon::Information, Desktop::Buttons::YesNo);
+    WriteSetting(application, SettingsSection, key, ScrambleText(ReminderDateText(today)));
+    if (answer == Desktop::Answer::Yes)
+        OpenWebPage(WebPage::DownloadPage);
+}

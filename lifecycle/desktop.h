@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QUrl>
+
+class QPrinter;
+class QWidget;
+
+// Everything modal or outside the process that the program touches: message
+// boxes, the save and print dialogs, the browser, the clock, the per-user
+// settings and ending the process. The program runs on QtDesktop; tests put
+// in a recording fake so that nothing ever blocks on a modal window or opens
+// a browser. Nothing else in the program calls QMessageBox, QFileDialog,
+// QPrintDialog, QDesktopServices or QSettings directly.
+class Desktop {
+public:
+    enum class Icon { Information, Critical };
+    enum class Buttons { Ok, YesNo };
+    enum class Answer { Ok, Yes, No };
+
+    struct SaveDialog {
+        QString title;
+        QString filter;        // e.g. "Rich Text Format (*.rtf)"
+        QString defaultSuffix; // added to a name typed without one
+        bool confirmOverwrite = true;
+        QString fileName; // what the name box shows when the dialog opens
+    };
+
+    struct PrintDialog {
+        bool selectionOffered = false; // the selection can be chosen...
+        bool selectionChosen = false;  // ...and is the preselected range
+        bool pageRangeOffered = false;
+    };
+
+    virtual ~Desktop() = default;
+
+    // A modal message box with the program's title as caption.
+    virtual Answer message(QWidget *parent, const QString &text, Icon icon, Buttons buttons = Buttons::Ok) = 0;
+    // The chosen path, or empty text when the user cancelled.
+    virtual QString saveFileName(QWidget *parent, const SaveDialog &dialog) = 0;
+    // Lets the user set up the printer; false when the user cancelled.
+    virtual bool setUpPrinter(QWidget *parent, QPrinter &printer, const PrintDialog &dialog) = 0;
+    // Hands an address to the user's browser; never waits, never reports.
+    virtual void openAddress(const QUrl &address) = 0;
+    virtual QDate today() = 0;
+    // The per-user settings store: one text per application, section and key;
+    // a missing value reads as empty text.
+    virtual QString readSetting(const QString &application, const QString &section, const QString &key) = 0;
+    virtual void writeSetting(const QString &application, const QString &section, const QString &key,
+                              const QString &value) = 0;
+    // Ends the process with the given exit code (tests record it instead).
+    virtual void endProcess(int exitCode) = 0;
+
+    // The desktop in use. The program installs QtDesktop at start.
+    static Desktop &current();
+    static void install(Desktop *desktop);
+};
+
+class QtDesktop final : public Desktop {
+public:
+    Answer message(QWidget *parent, const QString &text, Icon icon, Buttons buttons) override;
+    QString saveFileName(QWidget *parent, const SaveDialog &dialog) override;
+    bool setUpPrinter(QWidget *parent, QPrinter &printer, const PrintDialog &dialog) override;
+    void openAddress(const QUrl &address) override;
+    QDate today() override;
+    QString readSetting(const QString &application, const QString &section, const QString &key) override;
+    void writeSetting(const QString &application, const QString &section, const QString &key,
+                      const QString &value) override;
+    void endProcess(int exitCode) override;
+
+    bool ended() const { return m_ended; }
+    int exitCode() const { return m_exitCode; }
+
+private:
+    bool m_ended = false;
+    int m_exitCode = 0;
+};

@@ -1,0 +1,116 @@
+#include "lifecycle/forms.h"
+
+#include "input/frmabout.h"
+#include "input/frmmain.h"
+#include "lifecycle/frmnagscreen2.h"
+#include "report/frmdisplay.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+namespace {
+
+struct Slot {
+    QPointer<QWidget> widget;
+    FormHooks *hooks = nullptr;
+    bool unloading = false;
+    quint64 loadOrder = 0;
+};
+
+std::array<Slot, 4> formSlots;
+quint64 loadCounter = 0;
+
+Slot &slotOf(FormKind kind)
+{
+    return formSlots[static_cast<std::size_t>(kind)];
+}
+
+template <typename T> T &touch(FormKind kind)
+{
+    Slot &slot = slotOf(kind);
+    if (!slot.widget) {
+        T *window = new T;
+        // Registered before its load step, which may touch it again.
+        slot.widget = window;
+        slot.hooks = window;
+        slot.unloading = false;
+        slot.loadOrder = ++loadCounter;
+        window->formLoad();
+    }
+    return *static_cast<T *>(slot.widget.data());
+}
+
+} // namespace
+
+namespace Forms {
+
+FrmMain &frmMain()
+{
+    return touch<FrmMain>(FormKind::Main);
+}
+
+FrmDisplay &frmDisplay()
+{
+    return touch<FrmDisplay>(FormKind::Display);
+}
+
+FrmAbout &frmAbout()
+{
+    return touch<FrmAbout>(FormKind::About);
+}
+
+FrmNagScreen2 &frmNagScreen2()
+{
+    return touch<FrmNagScreen2>(FormKind::NagScreen);
+}
+
+bool isLoaded(FormKind kind)
+{
+    return loaded(kind) != nullptr;
+}
+
+QWidget *loaded(FormKind kind)
+{
+    return slotOf(kind).widget.data();
+}
+
+QList<FormKind> loadedKinds()
+{
+    QList<FormKind> kinds;
+    for (const FormKind kind : {FormKind::Main, FormKind::Display, FormKind::About, FormKind::NagScreen}) {
+        if (isLoaded(kind))
+            kinds.append(kind);
+    }
+    std::sort(kinds.begin(), kinds.end(),
+              [](FormKind a, FormKind b) { return slotOf(a).loadOrder < slotOf(b).loadOrder; });
+    return kinds;
+}
+
+void unload(FormKind kind)
+{
+    Slot &slot = slotOf(kind);
+    if (!slot.widget || slot.unloading)
+        return;
+    slot.unloading = true;
+    QPointer<QWidget> window = slot.widget;
+    slot.hooks->formUnload();
+    // The unload step may have ended everything; what is left is discarded.
+    if (window) {
+        window->hide();
+        window->deleteLater();
+    }
+    if (slot.widget == window) {
+        slot.widget.clear();
+        slot.hooks = nullptr;
+    }
+    slot.unloading = false;
+}
+
+void closedByUser(FormKind kind)
+{
+    unload(kind);
+}
+
+} // namespace Forms

@@ -1,0 +1,274 @@
+#include "lifecycle/frmnagscreen2.h"
+
+#include "content/brand.h"
+#include "content/content.h"
+#include "input/formkit.h"
+#include "input/webpages.h"
+#include "lifecycle/desktop.h"
+#include "lifecycle/random.h"
+#include "lifecycle/referafriend.h"
+#include "lifecycle/shutdown.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+QString AppealText(float r)
+{
+    const QString board = QString::fromUtf16(Brand::BoardDomain);
+    switch (static_cast<int>(r * 4)) {
+    case 0:
+        return u"Lorvane Softwares, such as this can be created and maintained only with your support. The best way "
+               u"to support Lorvane is to visit "_qs +
+               board + u" regularly and take part in the discussions and other activities on the board."_qs;
+    case 1:
+        return u"Visit "_qs + board + u" regularly. Support "_qs + board +
+               u" by taking part in the discussions and other activities. These softwares cannot be supported and "
+               u"maintained, without you regularly visiting "_qs +
+               board;
+    case 2:
+        return board + u" is a FREE online discussion forum for all things mystic. To help "_qs + board +
+               u" develop and maintain this software visit Lorvane regularly."_qs;
+    default:
+        return board + u" needs your help. All you need to do is visit "_qs + board +
+               u" regularly and take part in the various discussions and activites to help us maintain and develop "
+               u"more Lorvane Softwares."_qs;
+    }
+}
+
+namespace {
+
+QGroupBox *navyFrame(QWidget *parent, const QString &caption)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setFont(Verdana(9.75, true));
+    frame->setStyleSheet(QStringLiteral("QGroupBox { background: #000080; border: 1px solid #000080; margin-top: 0px; "
+                                        "padding-top: 0px; }"
+                                        "QGroupBox::title { subcontrol-origin: padding; left: 6px; top: 2px; "
+                                        "color: white; }"));
+    return frame;
+}
+
+QLineEdit *formBox(QWidget *parent, const QString &text)
+{
+    auto *box = new QLineEdit(text, parent);
+    box->setFont(Verdana(8.25));
+    return box;
+}
+
+} // namespace
+
+FrmNagScreen2::FrmNagScreen2()
+{
+    setObjectName(QStringLiteral("frmNagScreen2"));
+    setFont(Verdana(8.25));
+    SetBackground(this, Qt::white);
+
+    picNagscreen2Icon = Place(new QLabel(this), "picNagscreen2Icon", 360, 120, 540, 540);
+    picNagscreen2Icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picNagscreen2Icon->setAccessibleName(QString::fromUtf16(Brand::ApplicationTitle));
+
+    lblNagScreen2Caption = Place(new QLabel(this), "lblNagScreen2Caption", 1080, 240, 720, 435);
+    lblNagScreen2Caption->setFont(FormFont(QStringLiteral("MS Sans Serif"), 18));
+
+    Label2 = Place(new QLabel(this), "Label2", 120, 840, 6975, 1095);
+    Label2->setFont(Verdana(9.75, true));
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Check1 = Place(new QCheckBox(u"Click Here To Visit "_qs + QString::fromUtf16(Brand::BoardDomain) + u" Now"_qs, this),
+                   "Check1", 30, 2040, 7185, 555);
+    Check1->setFont(Verdana(14.25));
+    SetTextColor(Check1, QColor(0, 0, 192));
+    Check1->setCursor(Qt::PointingHandCursor);
+
+    cmdClose = Place(new QPushButton(QStringLiteral("E&xit"), this), "cmdClose", 6000, 2760, 1245, 375);
+
+    Frame2 = Place(navyFrame(this, QStringLiteral("Refer A Friend")), "Frame2", 120, 3240, 7065, 1455);
+    txtName = Place(formBox(Frame2, QString::fromUtf16(ReferAFriendPlaceholder::YourName)), "txtName", 85, 360, 3375,
+                    285);
+    txtEmail = Place(formBox(Frame2, QString::fromUtf16(ReferAFriendPlaceholder::YourEmail)), "txtEmail", 3600, 360,
+                     3375, 285);
+    txtFriendName = Place(formBox(Frame2, QString::fromUtf16(ReferAFriendPlaceholder::FriendName)), "txtFriendName",
+                          85, 720, 3375, 285);
+    txtFriendEmail = Place(formBox(Frame2, QString::fromUtf16(ReferAFriendPlaceholder::FriendEmail)),
+                           "txtFriendEmail", 3600, 720, 3375, 285);
+    cmdSubmit = Place(new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2), "cmdSubmit", 1920, 1080, 3375,
+                      285);
+    cmdSubmit->setFont(Verdana(8.25, true));
+    // Lies below the frame's lower edge: never seen, but reached with Tab and sent.
+    txtMessage = Place(new QPlainTextEdit(Frame2), "txtMessage", 4800, 3600, 1815, 495);
+    txtMessage->setFont(Verdana(8.25));
+    txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMessage->setTabChangesFocus(true);
+    txtMessage->setAccessibleName(QString::fromUtf16(ReferAFriendPlaceholder::YourMessage));
+    txtName->setAccessibleName(QString::fromUtf16(ReferAFriendPlaceholder::YourName));
+    txtEmail->setAccessibleName(QString::fromUtf16(ReferAFriendPlaceholder::YourEmail));
+    txtFriendName->setAccessibleName(QString::fromUtf16(ReferAFriendPlaceholder::FriendName));
+    txtFriendEmail->setAccessibleName(QString::fromUtf16(ReferAFriendPlaceholder::FriendEmail));
+
+    Frame6 = Place(navyFrame(this, QStringLiteral("Download Lorvane Softwares")), "Frame6", 7320, 120, 3735, 4575);
+    Label3 = Place(new QLabel(Content::ExitPromoText(), Frame6), "Label3", 120, 360, 3495, 3855);
+    Label3->setFont(Verdana(9));
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTextColor(Label3, Qt::white);
+    lblGoToHome = Place(new LinkLabel(QStringLiteral("Click Here To Visit Lorvane Softwares"), Frame6), "lblGoToHome",
+                        75, 4250, 3585, 210);
+    lblGoToHome->setFont(Verdana(9, true, true));
+    SetTextColor(lblGoToHome, QColor(255, 255, 0));
+    lblGoToHome->adjustSize(); // sizes itself to its text
+
+    connect(cmdClose, &QPushButton::clicked, this, [] { UnloadAllForms(); });
+    connect(Check1, &QCheckBox::clicked, this, [this](bool ticked) {
+        if (!ticked)
+            return;
+        Check1->setChecked(false); // the box never stays ticked
+        OpenWebPage(WebPage::HomePage);
+    });
+    connect(lblGoToHome, &LinkLabel::clicked, this, [] { OpenWebPage(WebPage::SoftwaresPage); });
+    connect(cmdSubmit, &QPushButton::clicked, this, &FrmNagScreen2::cmdSubmit_Click);
+
+    for (QWidget *box : formBoxes())
+        box->installEventFilter(this);
+
+    for (QWidget *w : findChildren<QWidget *>())
+        w->setFocusPolicy(Qt::NoFocus);
+    const QList<QWidget *> focusOrder{cmdClose, Check1, picNagscreen2Icon, txtName, cmdSubmit,
+                                      txtEmail, txtFriendEmail, txtFriendName, txtMessage};
+    for (QWidget *w : focusOrder)
+        w->setFocusPolicy(Qt::StrongFocus);
+    for (qsizetype i = 1; i < focusOrder.size(); ++i)
+        setTabOrder(focusOrder[i - 1], focusOrder[i]);
+
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(TwipsRect(0, 0, 11115, 4725).size());
+}
+
+void FrmNagScreen2::formLoad()
+{
+    const QString caption = QString::fromUtf16(Brand::WindowCaption);
+    setWindowTitle(caption);
+    lblNagScreen2Caption->setText(caption);
+    lblNagScreen2Caption->adjustSize(); // sizes itself to its text
+    const QIcon icon(Content::IconPath());
+    setWindowIcon(icon);
+    picNagscreen2Icon->setPixmap(icon.pixmap(32, 32));
+    // txtMessage's text at load ends with a line break, unlike its placeholder.
+    setText(txtMessage, QString::fromUtf16(ReferAFriendPlaceholder::YourMessage) + u"\r\n"_qs);
+
+    Random::SeedFromClock();
+    Label2->setText(AppealText(Random::Next()));
+
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    CentreOnScreen(this);
+    cmdClose->setFocus();
+    show();
+}
+
+void FrmNagScreen2::formUnload()
+{
+    UnloadAllForms();
+}
+
+void FrmNagScreen2::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Forms::closedByUser(FormKind::NagScreen);
+}
+
+QList<QWidget *> FrmNagScreen2::formBoxes() const
+{
+    return {txtName, txtEmail, txtMessage, txtFriendName, txtFriendEmail};
+}
+
+// The message box holds several lines; its text, like the program's other
+// texts, ends each line with CR LF.
+QString FrmNagScreen2::text(QWidget *box) const
+{
+    if (box == txtMessage)
+        return txtMessage->toPlainText().replace(u'\n', u"\r\n"_qs);
+    return static_cast<QLineEdit *>(box)->text();
+}
+
+void FrmNagScreen2::setText(QWidget *box, const QString &text)
+{
+    if (box == txtMessage)
+        txtMessage->setPlainText(QString(text).replace(u"\r\n"_qs, u"\n"_qs));
+    else
+        static_cast<QLineEdit *>(box)->setText(text);
+}
+
+QString FrmNagScreen2::placeholderOf(QWidget *box) const
+{
+    using namespace ReferAFriendPlaceholder;
+    if (box == txtName)
+        return QString::fromUtf16(YourName);
+    if (box == txtEmail)
+        return QString::fromUtf16(YourEmail);
+    if (box == txtMessage)
+        return QString::fromUtf16(YourMessage);
+    if (box == txtFriendName)
+        return QString::fromUtf16(FriendName);
+    return QString::fromUtf16(FriendEmail);
+}
+
+bool FrmNagScreen2::eventFilter(QObject *watched, QEvent *event)
+{
+    QWidget *box = qobject_cast<QWidget *>(watched);
+    if (!formBoxes().contains(box))
+        return QWidget::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        // Entering a box that still shows its placeholder empties it.
+        if (TrimSpaces(text(box)) == placeholderOf(box))
+            setText(box, QString());
+        break;
+    case QEvent::FocusOut:
+        if (TrimSpaces(text(box)).isEmpty())
+            setText(box, placeholderOf(box));
+        break;
+    case QEvent::KeyPress:
+        if ((box == txtEmail || box == txtFriendEmail) && static_cast<QKeyEvent *>(event)->text() == u" "_qs) {
+            Desktop::current().message(this, QStringLiteral("Email Address Cannot Contain Space"),
+                                       Desktop::Icon::Critical);
+            box->setFocus();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmNagScreen2::cmdSubmit_Click()
+{
+    // Stored before any check, so they change even when a check fails.
+    strYourName = TrimSpaces(txtName->text());
+    strYourEmail = TrimSpaces(txtEmail->text());
+    strYourMessage = TrimSpaces(text(txtMessage));
+    strFriendName = TrimSpaces(txtFriendName->text());
+    strFriendEmail = TrimSpaces(txtFriendEmail->text());
+
+    const QString email = strYourEmail, friendEmail = strFriendEmail;
+    QString fault;
+    if (friendEmail == email)
+        fault = QStringLiteral("Please Enter Distinct Email Addresses");
+    else if (!email.contains(u'@') || !friendEmail.contains(u'@') || !email.contains(u'.') ||
+             !friendEmail.contains(u'.'))
+        fault = QStringLiteral("Please Enter Proper Email Address");
+    if (!fault.isEmpty()) {
+        Desktop::current().message(this, fault, Desktop::Icon::Critical);
+        return;
+    }
+    SubmitTellAFriend();
+}

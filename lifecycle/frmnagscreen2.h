@@ -1,0 +1,57 @@
+#pragma once
+
+#include "lifecycle/forms.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class LinkLabel;
+
+// Which appeal text the exit screen shows for a random r in [0, 1).
+QString AppealText(float r);
+
+// The exit screen: shown on top of everything when a main window closes,
+// with an appeal, two links and the refer-a-friend form. Closing it ends
+// the program.
+class FrmNagScreen2 : public QWidget, public FormHooks {
+    Q_OBJECT
+public:
+    FrmNagScreen2();
+
+    void formLoad() override;
+    void formUnload() override;
+
+    void cmdSubmit_Click();
+
+    QLabel *picNagscreen2Icon = nullptr;
+    QLabel *lblNagScreen2Caption = nullptr;
+    QLabel *Label2 = nullptr;
+    QCheckBox *Check1 = nullptr;
+    QPushButton *cmdClose = nullptr;
+    QWidget *Frame2 = nullptr;
+    QLineEdit *txtName = nullptr;
+    QLineEdit *txtEmail = nullptr;
+    QLineEdit *txtFriendName = nullptr;
+    QLineEdit *txtFriendEmail = nullptr;
+    QPushButton *cmdSubmit = nullptr;
+    QPlainTextEdit *txtMessage = nullptr;
+    QWidget *Frame6 = nullptr;
+    QLabel *Label3 = nullptr;
+    LinkLabel *lblGoToHome = nullptr;
+
+    // The box's text and its placeholder, for the five form boxes.
+    QString text(QWidget *box) const;
+    void setText(QWidget *box, const QString &text);
+    QString placeholderOf(QWidget *box) const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QList<QWidget *> formBoxes() const;
+};

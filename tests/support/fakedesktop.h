@@ -1,0 +1,104 @@
+#pragma once
+
+#include "lifecycle/desktop.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+// A desktop that records what the program asks of it and answers at once.
+class FakeDesktop final : public Desktop {
+public:
+    struct Message {
+        QString text;
+        Icon icon;
+        Buttons buttons;
+        bool operator==(const Message &) const = default;
+    };
+
+    // What happened, in order, as short lines ("message: ...", "open: ...",
+    // "write: ...", "end: 0") so that tests can check the order of things.
+    QStringList events;
+    QList<Message> messages;
+    QList<QUrl> opened;
+    QList<SaveDialog> saveDialogs;
+    QList<PrintDialog> printDialogs;
+    QMap<QString, QString> settings; // "application/section/key" -> value
+    int ends = 0;
+
+    // Answers: the next Yes/No answer, the save path ("" = cancel), the
+    // PDF file to print to ("" = cancel).
+    Answer nextAnswer = Answer::No;
+    QString nextSavePath;
+    QString nextPrintFile;
+    QDate todayDate{2026, 12, 12};
+    // Runs while a message box would be open, e.g. to look at the focus.
+    std::function<void()> duringMessage;
+
+    Answer message(QWidget *, const QString &text, Icon icon, Buttons buttons) override
+    {
+        messages.append({text, icon, buttons});
+        events.append(u"message: "_qs + text);
+        if (duringMessage)
+            duringMessage();
+        return buttons == Buttons::Ok ? Answer::Ok : nextAnswer;
+    }
+    QString saveFileName(QWidget *, const SaveDialog &dialog) override
+    {
+        saveDialogs.append(dialog);
+        events.append(u"save dialog"_qs);
+        return nextSavePath;
+    }
+    bool setUpPrinter(QWidget *, QPrinter &printer, const PrintDialog &dialog) override;
+    void openAddress(const QUrl &address) override
+    {
+        opened.append(address);
+        events.append(u"open: "_qs + address.toString(QUrl::FullyEncoded));
+    }
+    QDate today() override { return todayDate; }
+    QString readSetting(const QString &application, const QString &section, const QString &key) override
+    {
+        return settings.value(application + u'/' + section + u'/' + key);
+    }
+    void writeSetting(const QString &application, const QString &section, const QString &key,
+                      const QString &value) override
+    {
+        settings.insert(application + u'/' + section + u'/' + key, value);
+        events.append(u"write: "_qs + section + u'/' + key);
+    }
+    void endProcess(int exitCode) override
+    {
+        ++ends;
+        events.append(u"end: "_qs + QString::number(exitCode));
+    }
+
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const Message &m : messages)
+            texts.append(m.text);
+        return texts;
+    }
+    QStringList openedAddresses() const
+    {
+        QStringList texts;
+        for (const QUrl &url : opened)
+            texts.append(url.toString(QUrl::FullyEncoded));
+        return texts;
+    }
+    void clear()
+    {
+        events.clear();
+        messages.clear();
+        opened.clear();
+        saveDialogs.clear();
+        printDialogs.clear();
+        ends = 0;
+    }
+};
+

@@ -1,0 +1,39 @@
+// Grabs each window of the program in a typical state into PNG files, for
+// a person to look at: ./window_shots OUTDIR
+#include "engine/sign.h"
+#include "input/frmabout.h"
+#include "input/frmmain.h"
+#include "lifecycle/forms.h"
+#include "lifecycle/frmnagscreen2.h"
+#include "report/frmdisplay.h"
+#include "support/fakedesktop.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    FakeDesktop desktop;
+    Desktop::install(&desktop);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+
+    FrmMain &main = Forms::frmMain();
+    main.show();
+    main.grab().save(out.filePath(u"frmMain.png"_qs));
+    main.txtFName->setText(u"ANN"_qs);
+    main.txtlName->setText(u"LEE"_qs);
+    main.cmbMonth->setCurrentIndex(argc > 2 ? QByteArray(argv[2]).toInt() : 9);
+    main.Command1_Click();
+    FrmDisplay &display = Forms::frmDisplay();
+    display.grab().save(out.filePath(u"frmDisplay.png"_qs));
+    Forms::frmNagScreen2().show();
+    Forms::frmNagScreen2().grab().save(out.filePath(u"frmNagScreen2.png"_qs));
+    FrmAbout &about = Forms::frmAbout();
+    about.show();
+    about.grab().save(out.filePath(u"frmAbout.png"_qs));
+    return 0;
+}
