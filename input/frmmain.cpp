@@ -293,6 +293,9 @@ static char16_t typedCode(const QKeyEvent *event)
     default:
         break;
     }
+    // Alt with a key is an access key or a menu, not typing.
+    if (event->modifiers().testFlag(Qt::AltModifier))
+        return 0;
     const bool control = event->modifiers().testFlag(Qt::ControlModifier);
     if (control && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
         return static_cast<char16_t>(event->key() - Qt::Key_A + 1); // Ctrl+V is 22

@@ -2,10 +2,14 @@
 
 #include "report/reportdocument.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
+#include <QPagedPaintDevice>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
+
+#include <memory>
 
 namespace {
 
@@ -103,14 +107,19 @@ SaveResult RichTextBox::SaveFile(const QString &path) const
 void RichTextBox::SelPrint(QPagedPaintDevice *printer) const
 {
     const QTextCursor cursor = textCursor();
-    if (!cursor.hasSelection()) {
-        document()->print(printer);
-        return;
+    std::unique_ptr<QTextDocument> printed;
+    if (cursor.hasSelection()) {
+        printed = std::make_unique<QTextDocument>();
+        printed->setDefaultFont(document()->defaultFont());
+        QTextCursor(printed.get()).insertFragment(cursor.selection());
+    } else {
+        printed.reset(document()->clone());
     }
-    QTextDocument selection;
-    selection.setDefaultFont(document()->defaultFont());
-    QTextCursor(&selection).insertFragment(cursor.selection());
-    selection.print(printer);
+    // Laid out for the printer's page: a document without a page size would
+    // get page numbers added at the foot of each page.
+    printed->documentLayout()->setPaintDevice(printer);
+    printed->setPageSize(QSizeF(printer->width(), printer->height()));
+    printed->print(printer);
 }
 
 void RichTextBox::EnableLinkDetection()

@@ -1,0 +1,396 @@
+#include "engine/sign.h"
+#include "input/formkit.h"
+#include "input/frmmain.h"
+#include "input/webpages.h"
+#include "lifecycle/forms.h"
+#include "report/frmdisplay.h"
+#include "report/reportdocument.h"
+#include "report/richtextbox.h"
+#include "support/fakedesktop.h"
+#include "support/windowtesting.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Sign)
+
+namespace {
+
+FrmMain &shownMain()
+{
+    FrmMain &main = Forms::frmMain();
+    main.show();
+    main.activateWindow();
+    if (!QTest::qWaitForWindowActive(&main))
+        qWarning("frmMain did not become active");
+    return main;
+}
+
+void enter(FrmMain &main, const QString &first, const QString &last, int day, int month, const QString &year)
+{
+    main.txtFName->setText(first);
+    main.txtlName->setText(last);
+    main.cmbDate->setCurrentIndex(day - 1);
+    main.cmbMonth->setCurrentIndex(month - 1);
+    main.cmbYear->setCurrentIndex(main.cmbYear->findText(year));
+}
+
+QString reportOf(Sign sign)
+{
+    QString text = ReportText(ComposeReport(ProfileOf(sign), DisplayName(sign)));
+    return text.replace(u"\r\n"_qs, u"\n"_qs);
+}
+
+// What a person can see and use of a personal-details window.
+QStringList stateOf(FrmMain &main)
+{
+    QStringList state{main.windowTitle(), main.txtFName->text(), main.txtMName->text(), main.txtlName->text(),
+                      main.cmbDate->currentText(), main.cmbMonth->currentText(), main.cmbYear->currentText(),
+                      QString::number(main.cmbDate->count() + main.cmbMonth->count() + main.cmbYear->count()),
+                      main.lblFullBrand->isVisible() ? u"full brand"_qs : u"co-brand"_qs,
+                      QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()};
+    return state;
+}
+
+} // namespace
+
+class TestFrmMain : public QObject {
+    Q_OBJECT
+    FakeDesktop desktop;
+
+private slots:
+    void initTestCase() { Desktop::install(&desktop); }
+    void init() { UnloadEverything(desktop); }
+    void cleanupTestCase() { UnloadEverything(desktop); }
+
+    void freshWindow()
+    {
+        FrmMain &main = shownMain();
+        QCOMPARE(main.windowTitle(), u"Kemaris v2.10"_qs);
+        QCOMPARE(main.centralWidget()->size(), QSize(441, 275));
+        QVERIFY(!main.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!main.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(main.minimumSize(), main.maximumSize());
+
+        QCOMPARE(main.cmbDate->count(), 31);
+        QCOMPARE(main.cmbDate->itemText(0), u"1"_qs);
+        QCOMPARE(main.cmbDate->itemText(30), u"31"_qs);
+        QCOMPARE(main.cmbMonth->count(), 12);
+        QCOMPARE(main.cmbMonth->itemText(0), u"January"_qs);
+        QCOMPARE(main.cmbMonth->itemText(11), u"December"_qs);
+        QCOMPARE(main.cmbYear->count(), 200);
+        QCOMPARE(main.cmbYear->itemText(0), u"1900"_qs);
+        QCOMPARE(main.cmbYear->itemText(199), u"2099"_qs);
+        QCOMPARE(main.cmbYear->itemText(50), u"1950"_qs);
+        QCOMPARE(main.cmbDate->currentText(), u"1"_qs);
+        QCOMPARE(main.cmbMonth->currentText(), u"January"_qs);
+        QCOMPARE(main.cmbYear->currentText(), u"1950"_qs);
+        for (QComboBox *list : {main.cmbDate, main.cmbMonth, main.cmbYear})
+            QVERIFY(!list->isEditable());
+        for (QLineEdit *box : {main.txtFName, main.txtMName, main.txtlName})
+            QVERIFY(box->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), main.txtFName);
+
+        // The co-brand label lies behind the fully-branded one, out of sight.
+        QVERIFY(main.lblFullBrand->isVisible());
+        QVERIFY(!main.lblCobrand->isVisible());
+        QCOMPARE(main.lblFullBrand->geometry(), main.lblCobrand->geometry());
+        for (LinkLabel *link : {main.Label61, main.lblCobrand, main.lblFullBrand}) {
+            QVERIFY(link->font().underline());
+            QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        }
+        QCOMPARE(main.lblCobrand->text(),
+                 u"Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
+                 u"site's name &  link here. See \"Help\" for details.Click Here for more info on co-branding."_qs);
+        QVERIFY(!main.mkmoney->isEnabled());
+    }
+
+    void everyControlCarriesItsName()
+    {
+        FrmMain &main = shownMain();
+        const char *const names[] = {"Frame1",   "Frame2",  "Frame3",   "Frame4",       "Frame5",   "Label61",
+                                     "Label1",   "Label2",  "Label3",   "Label4",       "Label5",   "Label6",
+                                     "txtFName", "txtMName", "txtlName", "cmbDate",     "cmbMonth", "cmbYear",
+                                     "Command1", "lblCobrand", "lblFullBrand", "mnuFile", "mnuHelp"};
+        for (const char *name : names)
+            QVERIFY2(main.findChild<QWidget *>(QLatin1String(name)), name);
+        const char *const actions[] = {"mnuAstro", "mnuExit",  "mnuOnline", "mnuVisit", "mnuHelp1",
+                                       "mnuUpdate", "mnuHelp2", "mnuAbout", "mnuDonate", "mkmoney"};
+        for (const char *name : actions)
+            QVERIFY2(main.findChild<QAction *>(QLatin1String(name)), name);
+        QCOMPARE(main.mnuAstro->text(), u"Get My &Egyptian Astrology Sign"_qs);
+        QCOMPARE(main.mnuUpdate->text(), u"Check for Software &Update"_qs);
+        QCOMPARE(main.Command1->text(), u"Get my &Egyptian Astrology Sign"_qs);
+    }
+
+    void tabOrderAndScreenReaderNames()
+    {
+        FrmMain &main = shownMain();
+        const QList<QWidget *> order{main.txtMName, main.txtlName, main.cmbDate, main.cmbMonth,
+                                     main.cmbYear,  main.Command1, main.txtFName};
+        for (QWidget *expected : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expected);
+        }
+        const std::pair<QWidget *, const char *> named[] = {
+            {main.txtFName, "*First Name:-"}, {main.txtMName, "Middle Name:-"}, {main.txtlName, "*Last Name:-"},
+            {main.cmbDate, "Date:-"},         {main.cmbMonth, "Month:-"},       {main.cmbYear, "Year:-"},
+        };
+        for (const auto &[widget, name] : named) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(a);
+            // Screen readers take the name from the label the box is tied to.
+            const auto labels = a->relations(QAccessible::Label);
+            QVERIFY2(!labels.isEmpty(), name);
+            QCOMPARE(labels[0].first->text(QAccessible::Name), QString::fromUtf8(name));
+            if (qobject_cast<QLineEdit *>(widget))
+                QCOMPARE(a->text(QAccessible::Name), QString::fromUtf8(name));
+        }
+        QAccessibleInterface *link = QAccessible::queryAccessibleInterface(main.Label61);
+        QCOMPARE(link->role(), QAccessible::Link);
+    }
+
+    void refusedEntries_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<bool>("viaMenu");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        const QString first = u"Please Enter First Name!"_qs, last = u"Please Enter Last Name !"_qs,
+                      day = u"Please Enter Correct Date !"_qs, leap = u"Please Enter Correct Date Or Month!"_qs;
+        for (const bool menu : {false, true}) {
+            const char *via = menu ? "menu" : "button";
+            QTest::addRow("no first name, bad date (%s)", via) << "" << "LEE" << 31 << 2 << "1950" << menu << first << "txtFName";
+            QTest::addRow("no last name (%s)", via) << "ANN" << "" << 31 << 4 << "1950" << menu << last << "txtlName";
+            QTest::addRow("31 April (%s)", via) << "ANN" << "LEE" << 31 << 4 << "1950" << menu << day << "";
+            QTest::addRow("30 February (%s)", via) << "ANN" << "LEE" << 30 << 2 << "1952" << menu << day << "";
+            QTest::addRow("29 February 1950 (%s)", via) << "ANN" << "LEE" << 29 << 2 << "1950" << menu << leap << "";
+        }
+    }
+    // One message per press, names before the date; the window stays with its entries.
+    void refusedEntries()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(int, day);
+        QFETCH(int, month);
+        QFETCH(QString, year);
+        QFETCH(bool, viaMenu);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        FrmMain &main = shownMain();
+        enter(main, first, last, day, month, year);
+        main.txtMName->setFocus();
+        // Unless a name is missing, the focus stays where the press left it.
+        QString focusAtMessage;
+        desktop.duringMessage = [&] { focusAtMessage = QApplication::focusWidget()->objectName(); };
+        if (viaMenu)
+            main.mnuAstro->trigger();
+        else
+            QTest::mouseClick(main.Command1, Qt::LeftButton);
+        QCOMPARE(desktop.messages.size(), 1);
+        QCOMPARE(desktop.messages[0].text, message);
+        QCOMPARE(desktop.messages[0].icon, Desktop::Icon::Information);
+        desktop.duringMessage = nullptr;
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus.isEmpty() ? focusAtMessage : focus);
+        QVERIFY(Forms::isLoaded(FormKind::Main));
+        QVERIFY(!Forms::isLoaded(FormKind::Display));
+        QCOMPARE(main.txtFName->text(), first);
+        QCOMPARE(main.txtlName->text(), last);
+        QCOMPARE(main.cmbDate->currentIndex(), day - 1);
+        QCOMPARE(main.cmbMonth->currentIndex(), month - 1);
+        QCOMPARE(main.cmbYear->currentText(), year);
+    }
+
+    void accessKeyPressesTheButton()
+    {
+        FrmMain &main = shownMain();
+        QCOMPARE(QApplication::focusWidget(), main.txtFName);
+        QTest::keyClick(main.txtFName, Qt::Key_E, Qt::AltModifier);
+        QVERIFY(main.txtFName->text().isEmpty());
+        // The button shows itself pressed for a moment, then clicks.
+        QTRY_COMPARE(desktop.messageTexts(), QStringList{u"Please Enter First Name!"_qs});
+    }
+
+    void keyFilterInTheNameBoxes()
+    {
+        FrmMain &main = shownMain();
+        for (QLineEdit *box : {main.txtFName, main.txtMName, main.txtlName}) {
+            box->setFocus();
+            QTest::keyClicks(box, u"ab c"_qs);
+            QCOMPARE(box->text(), u"AB C"_qs);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QCOMPARE(box->text(), u"AB "_qs);
+            QTest::keyClick(box, Qt::Key_Return);
+            QVERIFY(desktop.messages.isEmpty());
+
+            // Refused keys: each shows the message and inserts nothing.
+            QApplication::clipboard()->setText(u"xyz"_qs);
+            QTest::keyClick(box, Qt::Key_1);
+            QTest::keyClick(box, Qt::Key_Minus);
+            QTest::keyClick(box, Qt::Key_Apostrophe);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QKeyEvent accented(QEvent::KeyPress, 0, Qt::NoModifier, u"\u00e9"_qs);
+            QApplication::sendEvent(box, &accented);
+            QCOMPARE(box->text(), u"AB "_qs);
+            QCOMPARE(desktop.messages.size(), 5);
+            for (const auto &m : std::as_const(desktop.messages)) {
+                QCOMPARE(m.text, u"Please Enter Only Alphabet"_qs);
+                QCOMPARE(m.icon, Desktop::Icon::Information);
+            }
+            // Text that arrives other than by typing is left as it is.
+            QApplication::clipboard()->setText(u"o'neil-2"_qs);
+            box->paste();
+            QCOMPARE(box->text(), u"AB o'neil-2"_qs);
+            desktop.clear();
+        }
+    }
+
+    void getSign_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<Sign>("sign");
+        QTest::addColumn<bool>("viaMenu");
+        for (const bool menu : {false, true}) {
+            const char *via = menu ? "menu" : "button";
+            QTest::addRow("8 January (%s)", via) << 8 << 1 << "1950" << Sign::AmonRa << menu;
+            QTest::addRow("1 February (%s)", via) << 1 << 2 << "1950" << Sign::AmonRa << menu;
+            QTest::addRow("14 July (%s)", via) << 14 << 7 << "1950" << Sign::Bastet << menu;
+            QTest::addRow("23 September (%s)", via) << 23 << 9 << "1950" << Sign::Bastet << menu;
+            QTest::addRow("3 October (%s)", via) << 3 << 10 << "1950" << Sign::Bastet << menu;
+            QTest::addRow("29 February 1952 (%s)", via) << 29 << 2 << "1952" << Sign::Geb << menu;
+            QTest::addRow("29 February 1900 (%s)", via) << 29 << 2 << "1900" << Sign::Geb << menu;
+            QTest::addRow("1 January (%s)", via) << 1 << 1 << "1950" << Sign::TheNile << menu;
+            QTest::addRow("31 December (%s)", via) << 31 << 12 << "2099" << Sign::Isis << menu;
+        }
+    }
+    void getSign()
+    {
+        QFETCH(int, day);
+        QFETCH(int, month);
+        QFETCH(QString, year);
+        QFETCH(Sign, sign);
+        QFETCH(bool, viaMenu);
+        FrmMain &main = shownMain();
+        enter(main, u" "_qs, u"LEE"_qs, day, month, year); // a blank first name counts as given
+        if (viaMenu)
+            main.mnuAstro->trigger();
+        else
+            QTest::mouseClick(main.Command1, Qt::LeftButton);
+
+        QVERIFY(desktop.messages.isEmpty());
+        QVERIFY(!Forms::isLoaded(FormKind::Main));
+        QVERIFY(Forms::isLoaded(FormKind::Display));
+        FrmDisplay &display = Forms::frmDisplay();
+        QVERIFY(display.isVisible());
+        QCOMPARE(display.windowTitle(), u"Kemaris v2.10"_qs);
+        QCOMPARE(display.picGod->picture(), SignNumber(sign));
+        QCOMPARE(QAccessible::queryAccessibleInterface(display.picGod)->text(QAccessible::Name), DisplayName(sign));
+        QCOMPARE(display.lblGodName->text(), DisplayName(sign));
+        QCOMPARE(display.RTB->toPlainText(), reportOf(sign));
+        QCOMPARE(display.RTB->SelStart(), 0);
+        QCOMPARE(display.RTB->SelLength(), 0);
+        QCOMPARE(CurrentSignProfile(), ProfileOf(sign));
+        // Moving on never leaves the exit screen in sight.
+        QWidget *exitScreen = Forms::loaded(FormKind::NagScreen);
+        QVERIFY(!exitScreen || !exitScreen->isVisible());
+        const QList<QWidget *> visible = [] {
+            QList<QWidget *> list;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible())
+                    list.append(w);
+            return list;
+        }();
+        QCOMPARE(visible, QList<QWidget *>{&display});
+    }
+
+    // Back gives a window that cannot be told from a fresh one.
+    void backGivesAFreshWindow()
+    {
+        FrmMain &first = shownMain();
+        const QStringList fresh = stateOf(first);
+        enter(first, u"ANN"_qs, u"LEE"_qs, 14, 7, u"1987"_qs);
+        first.txtMName->setText(u"MAY"_qs);
+        first.Command1_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QTest::mouseClick(Forms::frmDisplay().cmdBack, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::isLoaded(FormKind::Display));
+        FrmMain &again = shownMain();
+        QVERIFY(again.isVisible());
+        QCOMPARE(stateOf(again), fresh);
+        QWidget *exitScreen = Forms::loaded(FormKind::NagScreen);
+        QVERIFY(exitScreen && !exitScreen->isVisible());
+    }
+
+    void pageLinks_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Label61") << "Label61" << "home-page";
+        QTest::newRow("mnuVisit") << "mnuVisit" << "home-page";
+        QTest::newRow("mnuOnline") << "mnuOnline" << "help-web-page";
+        QTest::newRow("mnuUpdate") << "mnuUpdate" << "download-web-page";
+        QTest::newRow("mnuDonate") << "mnuDonate" << "donate";
+        QTest::newRow("lblCobrand") << "lblCobrand" << "co-brand";
+        QTest::newRow("lblFullBrand") << "lblFullBrand" << "fully-branded";
+    }
+    // Each opens exactly its address, once per click.
+    void pageLinks()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, page);
+        FrmMain &main = shownMain();
+        for (int click = 0; click < 2; ++click) {
+            if (auto *label = main.findChild<LinkLabel *>(element)) {
+                main.bringToFront(label);
+                QTest::mouseClick(label, Qt::LeftButton);
+            } else {
+                main.findChild<QAction *>(element)->trigger();
+            }
+        }
+        const QString address = u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page="_qs + page;
+        QCOMPARE(desktop.openedAddresses(), QStringList({address, address}));
+        QVERIFY(Forms::isLoaded(FormKind::Main));
+    }
+
+    void makeMoneyCannotBeChosen()
+    {
+        FrmMain &main = shownMain();
+        QVERIFY(!main.mkmoney->isEnabled());
+        main.mkmoney->trigger();
+        QTest::keyClick(&main, Qt::Key_O, Qt::AltModifier);
+        QVERIFY(desktop.opened.isEmpty());
+    }
+
+    void everyTextFits()
+    {
+        FrmMain &main = shownMain();
+        QCOMPARE(ClippedTexts(&main), QStringList());
+        main.bringToFront(main.lblCobrand);
+        QCOMPARE(ClippedTexts(&main), QStringList());
+        // The menu bar holds all its entries on one line.
+        int right = 0;
+        for (QAction *a : main.menuBar()->actions())
+            right = qMax(right, main.menuBar()->actionGeometry(a).right());
+        QVERIFY(right < main.width());
+    }
+};
+
+QTEST_MAIN(TestFrmMain)
+#include "tst_frmmain.moc"

@@ -1,0 +1,296 @@
+#include "engine/calendar.h"
+#include "engine/sign.h"
+#include "input/formkit.h"
+#include "input/frmmain.h"
+#include "lifecycle/forms.h"
+#include "report/frmdisplay.h"
+#include "report/reportdocument.h"
+#include "report/richtextbox.h"
+#include "report/rtfwriter.h"
+#include "support/fakedesktop.h"
+#include "support/libreoffice.h"
+#include "support/windowtesting.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+Q_DECLARE_METATYPE(Sign)
+
+namespace {
+
+// The report window for a sign, as the Get-sign sequence leaves it.
+FrmDisplay &reportFor(Sign sign)
+{
+    FrmMain &main = Forms::frmMain();
+    main.txtFName->setText(u"ANN"_qs);
+    main.txtlName->setText(u"LEE"_qs);
+    main.cmbMonth->setCurrentIndex(0);
+    main.cmbDate->setCurrentIndex(0);
+    // Any day of the sign will do: take the first one in the year.
+    for (int month = 0; month < 12; ++month) {
+        for (int day = 0; day < 28; ++day) {
+            if (FindSign(static_cast<qint16>(month), static_cast<qint16>(day)) == sign) {
+                main.cmbMonth->setCurrentIndex(month);
+                main.cmbDate->setCurrentIndex(day);
+                month = 12;
+                break;
+            }
+        }
+    }
+    main.Command1_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return Forms::frmDisplay();
+}
+
+QString pdfText(const QString &path)
+{
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_qs, {u"-layout"_qs, path, u"-"_qs});
+    if (!pdftotext.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+}
+
+void select(RichTextBox *box, int from, int to)
+{
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+}
+
+} // namespace
+
+class TestFrmDisplay : public QObject {
+    Q_OBJECT
+    FakeDesktop desktop;
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase() { Desktop::install(&desktop); }
+    void init() { UnloadEverything(desktop); }
+    void cleanupTestCase() { UnloadEverything(desktop); }
+
+    void freshWindow()
+    {
+        FrmDisplay &display = Forms::frmDisplay();
+        QCOMPARE(display.windowTitle(), u"Kemaris v2.10"_qs);
+        QCOMPARE(display.centralWidget()->size(), QSize(746, 448));
+        QCOMPARE(display.minimumSize(), display.maximumSize());
+        QCOMPARE(display.picGod->picture(), SignNumber(Sign::TheNile));
+        QCOMPARE(display.lblGodName->text(), u"The Nile"_qs);
+        QVERIFY(display.RTB->toPlainText().isEmpty());
+        QVERIFY(display.RTB->isReadOnly());
+        QCOMPARE(display.RTB->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(display.RTB->document()->defaultFont().pointSizeF(), 9.75);
+        QCOMPARE(FrmDisplay::IMGList().size(), 12);
+        QVERIFY(!display.mkmoney->isEnabled());
+        QVERIFY(display.lblFullBrand->isVisible() || !display.isVisible());
+        QVERIFY(!display.lblCobrand->isVisibleTo(&display));
+        const char *const actions[] = {"mnuSave", "mnuPrint", "mnuBack", "mnuExit", "mnuOnline", "mnuVisit",
+                                       "mnuFileSep1", "mnuUpdate", "mnuFileSep2", "mnuAbout", "mnuDonate", "mkmoney"};
+        for (const char *name : actions)
+            QVERIFY2(display.findChild<QAction *>(QLatin1String(name)), name);
+        QVERIFY(display.findChild<QWidget *>(u"nuFile"_qs));
+        QCOMPARE(display.mnuUpdate->text(), u"&Check for Software Update"_qs);
+    }
+
+    // Every sign's name fits under the portrait, and every caption fits.
+    void everyTextFits_data()
+    {
+        QTest::addColumn<Sign>("sign");
+        for (const Sign sign : AllSigns)
+            QTest::newRow(DisplayName(sign).toUtf8().constData()) << sign;
+    }
+    void everyTextFits()
+    {
+        QFETCH(Sign, sign);
+        FrmDisplay &display = reportFor(sign);
+        QCOMPARE(ClippedTexts(&display), QStringList());
+        display.lblFullBrand->hide();
+        display.lblCobrand->show();
+        QCOMPARE(ClippedTexts(&display), QStringList());
+    }
+
+    void saveWritesTheWholeReport()
+    {
+        FrmDisplay &display = reportFor(Sign::Mut);
+        select(display.RTB, 10, 30); // a selection does not narrow what is saved
+        desktop.nextSavePath = dir.filePath(u"mut"_qs);
+        QTest::mouseClick(display.cmdSave, Qt::LeftButton);
+        desktop.nextSavePath = dir.filePath(u"mut-again.doc"_qs);
+        display.mnuSave->trigger();
+
+        QCOMPARE(desktop.saveDialogs.size(), 2);
+        for (const Desktop::SaveDialog &d : std::as_const(desktop.saveDialogs)) {
+            QCOMPARE(d.title, u"Kemaris"_qs);
+            QCOMPARE(d.filter, u"Rich Text Format (*.rtf)"_qs);
+            QCOMPARE(d.defaultSuffix, u"rtf"_qs);
+            QVERIFY(d.confirmOverwrite);
+            QVERIFY(d.fileName.isEmpty()); // empty every time
+        }
+        QVERIFY(desktop.messages.isEmpty());
+        // No extension typed: .rtf is added; one of its own is kept.
+        QVERIFY(QFile::exists(dir.filePath(u"mut.rtf"_qs)));
+        QVERIFY(!QFile::exists(dir.filePath(u"mut"_qs)));
+        QVERIFY(QFile::exists(dir.filePath(u"mut-again.doc"_qs)));
+
+        QString error;
+        const QString saved = dir.filePath(u"mut.rtf"_qs);
+        const auto read = ReadWithLibreOffice({saved}, &error);
+        QVERIFY2(!read.isEmpty(), qPrintable(error));
+        QString expected = ReportText(ComposeReport(ProfileOf(Sign::Mut), u"Mut"_qs));
+        QCOMPARE(read.value(saved).text, expected.replace(u"\r\n"_qs, u"\n"_qs));
+        QVERIFY(read.value(saved).chars.first().bold);
+        QCOMPARE(read.value(saved).chars.first().color, QColor(128, 0, 0));
+        QCOMPARE(read.value(saved).chars.first().family, u"Verdana"_qs);
+    }
+
+    void cancellingSavesNothing()
+    {
+        FrmDisplay &display = reportFor(Sign::Horus);
+        QTemporaryDir empty;
+        desktop.nextSavePath.clear();
+        QTest::mouseClick(display.cmdSave, Qt::LeftButton);
+        QCOMPARE(desktop.saveDialogs.size(), 1);
+        QVERIFY(desktop.messages.isEmpty());
+        QVERIFY(QDir(empty.path()).isEmpty());
+    }
+
+    void failedSaveIsToldAndKeepsTheOldFile()
+    {
+        FrmDisplay &display = reportFor(Sign::Seth);
+        const QString missing = dir.filePath(u"gone/report.rtf"_qs);
+        desktop.nextSavePath = missing;
+        QTest::mouseClick(display.cmdSave, Qt::LeftButton);
+        QCOMPARE(desktop.messages.size(), 1);
+        QCOMPARE(desktop.messages[0].icon, Desktop::Icon::Critical);
+        QVERIFY(desktop.messages[0].text.contains(QDir::toNativeSeparators(missing)));
+        QVERIFY(!QFile::exists(missing));
+
+        // A write that stops half way (the file-size limit holds even for root).
+        const QString existing = dir.filePath(u"kept.rtf"_qs);
+        {
+            QFile old(existing);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an earlier report");
+        }
+        desktop.clear();
+        desktop.nextSavePath = existing;
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 1000;
+        setrlimit(RLIMIT_FSIZE, &small);
+        QTest::mouseClick(display.cmdSave, Qt::LeftButton);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+        QCOMPARE(desktop.messages.size(), 1);
+        QVERIFY(desktop.messages[0].text.contains(QDir::toNativeSeparators(existing)));
+        QFile old(existing);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("an earlier report"));
+    }
+
+    void printing()
+    {
+        FrmDisplay &display = reportFor(Sign::Thoth);
+        const QString report = display.RTB->toPlainText();
+
+        // Nothing selected: the dialog stands on all pages and all is printed.
+        const QString all = dir.filePath(u"all.pdf"_qs);
+        desktop.nextPrintFile = all;
+        QTest::mouseClick(display.cmdPrint, Qt::LeftButton);
+        QCOMPARE(desktop.printDialogs.size(), 1);
+        QVERIFY(!desktop.printDialogs[0].selectionChosen);
+        QVERIFY(!desktop.printDialogs[0].pageRangeOffered);
+        const QString allText = pdfText(all);
+        QVERIFY2(allText.startsWith(u"Your Egyptian Astrology Sign is :-Thoth"_qs), qPrintable(allText.left(80)));
+        QVERIFY(allText.contains(u"Ruling Deity :-Thoth"_qs));
+        const QString lastWords = ProfileOf(Sign::Thoth).Characteristics.right(30).simplified();
+        QVERIFY2(allText.endsWith(lastWords), qPrintable(allText.right(60)));
+
+        // A selection: it is preselected, and only it is printed.
+        const int from = static_cast<int>(report.indexOf(u"Keywords"_qs));
+        const int to = static_cast<int>(report.indexOf(u"Compatible"_qs)) - 1;
+        select(display.RTB, from, to);
+        const QString part = dir.filePath(u"part.pdf"_qs);
+        desktop.nextPrintFile = part;
+        display.mnuPrint->trigger();
+        QCOMPARE(desktop.printDialogs.size(), 2);
+        QVERIFY(desktop.printDialogs[1].selectionOffered);
+        QVERIFY(desktop.printDialogs[1].selectionChosen);
+        QCOMPARE(pdfText(part), u"Keywords :-Kind, Enthusiastic and Brave"_qs);
+
+        // Cancel prints nothing.
+        const QString cancelled = dir.filePath(u"cancelled.pdf"_qs);
+        desktop.nextPrintFile.clear();
+        QTest::mouseClick(display.cmdPrint, Qt::LeftButton);
+        QVERIFY(!QFile::exists(cancelled));
+        QVERIFY(desktop.messages.isEmpty());
+    }
+
+    void pageLinks_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Label61") << "Label61" << "home-page";
+        QTest::newRow("mnuVisit") << "mnuVisit" << "home-page";
+        QTest::newRow("mnuOnline") << "mnuOnline" << "help-web-page";
+        QTest::newRow("mnuUpdate") << "mnuUpdate" << "download-web-page";
+        QTest::newRow("mnuDonate") << "mnuDonate" << "donate";
+        QTest::newRow("lblCobrand") << "lblCobrand" << "co-brand";
+        QTest::newRow("lblFullBrand") << "lblFullBrand" << "fully-branded";
+    }
+    void pageLinks()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, page);
+        FrmDisplay &display = reportFor(Sign::Isis);
+        for (int click = 0; click < 2; ++click) {
+            if (auto *label = display.findChild<LinkLabel *>(element)) {
+                label->show();
+                label->raise();
+                QTest::mouseClick(label, Qt::LeftButton);
+            } else {
+                display.findChild<QAction *>(element)->trigger();
+            }
+        }
+        const QString address = u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page="_qs + page;
+        QCOMPARE(desktop.openedAddresses(), QStringList({address, address}));
+        display.mkmoney->trigger();
+        QCOMPARE(desktop.opened.size(), 2);
+    }
+
+    // A web address in the report box opens on a left press; only web addresses.
+    void addressesInTheReportBox()
+    {
+        FrmDisplay &display = reportFor(Sign::Anubis);
+        display.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&display));
+        RichTextBox *box = display.RTB;
+        box->SetSelStart(0);
+        box->SetSelText(u"see www.example.org or file:///etc/passwd\r\n"_qs);
+        for (const int position : {6, 30}) {
+            QTextCursor at(box->document());
+            at.setPosition(position);
+            box->SetSelStart(0);
+            QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->cursorRect(at).center() + QPoint(2, 0));
+        }
+        QCOMPARE(desktop.openedAddresses(), QStringList{u"http://www.example.org"_qs});
+    }
+};
+
+QTEST_MAIN(TestFrmDisplay)
+#include "tst_frmdisplay.moc"
