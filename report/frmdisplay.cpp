@@ -219,6 +219,7 @@ void FrmDisplay::cmdPrint_Click()
     dialog.selectionChosen = selection;
     dialog.pageRangeOffered = false;
     QPrinter printer(QPrinter::HighResolution);
+    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
     if (!Desktop::current().setUpPrinter(this, printer, dialog))
         return; // cancelled: nothing is printed
     // What is printed follows the selection, whatever range was chosen.

@@ -1,5 +1,6 @@
-// Grabs each window of the program in a typical state into PNG files, for
-// a person to look at: ./window_shots OUTDIR
+// Grabs each window of the program in a typical state into PNG files, and
+// saves and prints a report, for a person to look at:
+//   ./window_shots OUTDIR [month index]
 #include "engine/sign.h"
 #include "input/frmabout.h"
 #include "input/frmmain.h"
@@ -30,6 +31,11 @@ int main(int argc, char *argv[])
     main.Command1_Click();
     FrmDisplay &display = Forms::frmDisplay();
     display.grab().save(out.filePath(u"frmDisplay.png"_qs));
+    // The report as saved and as printed, for a look in other programs.
+    desktop.nextSavePath = out.filePath(u"report.rtf"_qs);
+    display.cmdSave_Click();
+    desktop.nextPrintFile = out.filePath(u"report.pdf"_qs);
+    display.cmdPrint_Click();
     Forms::frmNagScreen2().show();
     Forms::frmNagScreen2().grab().save(out.filePath(u"frmNagScreen2.png"_qs));
     FrmAbout &about = Forms::frmAbout();
