@@ -4,7 +4,6 @@
 #include "engine/calendar.h"
 #include "engine/validation.h"
 #include "input/formkit.h"
-#include "input/frmabout.h"
 #include "input/updatereminder.h"
 #include "input/webpages.h"
 #include "lifecycle/desktop.h"
@@ -177,27 +176,7 @@ void FrmMain::buildMenus()
     mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, [] { Forms::unload(FormKind::Main); });
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, [] { OpenWebPage(WebPage::HelpPage); });
-    mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
-    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, [] { OpenWebPage(WebPage::HomePage); });
-    mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
-    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelp1"));
-    mnuUpdate = mnuHelp->addAction(QStringLiteral("Check for Software &Update"), this,
-                                   [] { OpenWebPage(WebPage::DownloadPage); });
-    mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
-    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelp2"));
-    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), this, [] { ShowAbout(); });
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-
-    mnuDonate = bar->addAction(QStringLiteral("&Donate"), this, [] { OpenWebPage(WebPage::DonatePage); });
-    mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
-    // Never available to the user.
-    mkmoney = bar->addAction(QStringLiteral("Make Money &Online"), this,
-                             [] { OpenWebPage(WebPage::FullyBrandedPage); });
-    mkmoney->setObjectName(QStringLiteral("mkmoney"));
-    mkmoney->setEnabled(false);
+    addSiteMenus(bar, QStringLiteral("Check for Software &Update"), "mnuHelp1", "mnuHelp2");
 }
 
 void FrmMain::formLoad()

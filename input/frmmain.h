@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/sitemenus.h"
 #include "lifecycle/forms.h"
 
 #include <QMainWindow>
@@ -15,7 +16,7 @@ class LinkLabel;
 
 // The personal-details window: names, birth date, and the button that gets
 // the sign.
-class FrmMain : public QMainWindow, public FormHooks {
+class FrmMain : public QMainWindow, public FormHooks, public SiteMenus {
     Q_OBJECT
 public:
     FrmMain();
@@ -54,13 +55,6 @@ public:
     QMenu *mnuFile = nullptr;
     QAction *mnuAstro = nullptr;
     QAction *mnuExit = nullptr;
-    QMenu *mnuHelp = nullptr;
-    QAction *mnuOnline = nullptr;
-    QAction *mnuVisit = nullptr;
-    QAction *mnuUpdate = nullptr;
-    QAction *mnuAbout = nullptr;
-    QAction *mnuDonate = nullptr;
-    QAction *mkmoney = nullptr;
 
     // Puts one of the two promotion labels in front; the other is hidden
     // behind it.

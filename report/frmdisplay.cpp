@@ -3,7 +3,6 @@
 #include "content/brand.h"
 #include "engine/sign.h"
 #include "input/formkit.h"
-#include "input/frmabout.h"
 #include "input/frmmain.h"
 #include "input/webpages.h"
 #include "lifecycle/desktop.h"
@@ -162,26 +161,7 @@ void FrmDisplay::buildMenus()
     });
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, [] { OpenWebPage(WebPage::HelpPage); });
-    mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
-    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, [] { OpenWebPage(WebPage::HomePage); });
-    mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
-    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
-    mnuUpdate = mnuHelp->addAction(QStringLiteral("&Check for Software Update"), this,
-                                   [] { OpenWebPage(WebPage::DownloadPage); });
-    mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
-    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
-    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), this, [] { ShowAbout(); });
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-
-    mnuDonate = bar->addAction(QStringLiteral("&Donate"), this, [] { OpenWebPage(WebPage::DonatePage); });
-    mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
-    mkmoney = bar->addAction(QStringLiteral("Make Money &Online"), this,
-                             [] { OpenWebPage(WebPage::FullyBrandedPage); });
-    mkmoney->setObjectName(QStringLiteral("mkmoney"));
-    mkmoney->setEnabled(false);
+    addSiteMenus(bar, QStringLiteral("&Check for Software Update"), "mnuFileSep1", "mnuFileSep2");
 }
 
 void FrmDisplay::formUnload()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/sitemenus.h"
 #include "lifecycle/forms.h"
 
 #include <QMainWindow>
@@ -38,7 +39,7 @@ private:
 
 // The report window: the deity's portrait and name and the sign's report,
 // with save, print and back.
-class FrmDisplay : public QMainWindow, public FormHooks {
+class FrmDisplay : public QMainWindow, public FormHooks, public SiteMenus {
     Q_OBJECT
 public:
     FrmDisplay();
@@ -67,13 +68,6 @@ public:
     QAction *mnuPrint = nullptr;
     QAction *mnuBack = nullptr;
     QAction *mnuExit = nullptr;
-    QMenu *mnuHelp = nullptr;
-    QAction *mnuOnline = nullptr;
-    QAction *mnuVisit = nullptr;
-    QAction *mnuUpdate = nullptr;
-    QAction *mnuAbout = nullptr;
-    QAction *mnuDonate = nullptr;
-    QAction *mkmoney = nullptr;
 
     // The twelve portraits in sign-number order.
     static QList<PictureBox::Image> IMGList();

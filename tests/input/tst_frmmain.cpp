@@ -338,18 +338,7 @@ private slots:
         QVERIFY(exitScreen && !exitScreen->isVisible());
     }
 
-    void pageLinks_data()
-    {
-        QTest::addColumn<QString>("element");
-        QTest::addColumn<QString>("page");
-        QTest::newRow("Label61") << "Label61" << "home-page";
-        QTest::newRow("mnuVisit") << "mnuVisit" << "home-page";
-        QTest::newRow("mnuOnline") << "mnuOnline" << "help-web-page";
-        QTest::newRow("mnuUpdate") << "mnuUpdate" << "download-web-page";
-        QTest::newRow("mnuDonate") << "mnuDonate" << "donate";
-        QTest::newRow("lblCobrand") << "lblCobrand" << "co-brand";
-        QTest::newRow("lblFullBrand") << "lblFullBrand" << "fully-branded";
-    }
+    void pageLinks_data() { AddPageLinkRows(); }
     // Each opens exactly its address, once per click.
     void pageLinks()
     {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTest>
 
 void UnloadEverything(FakeDesktop &desktop)
 {
@@ -104,4 +105,17 @@ QStringList ClippedTexts(QWidget *window)
         }
     }
     return clipped;
+}
+
+void AddPageLinkRows()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("Label61") << "Label61" << "home-page";
+    QTest::newRow("mnuVisit") << "mnuVisit" << "home-page";
+    QTest::newRow("mnuOnline") << "mnuOnline" << "help-web-page";
+    QTest::newRow("mnuUpdate") << "mnuUpdate" << "download-web-page";
+    QTest::newRow("mnuDonate") << "mnuDonate" << "donate";
+    QTest::newRow("lblCobrand") << "lblCobrand" << "co-brand";
+    QTest::newRow("lblFullBrand") << "lblFullBrand" << "fully-branded";
 }

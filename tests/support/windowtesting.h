@@ -15,3 +15,7 @@ void UnloadEverything(FakeDesktop &desktop);
 // "objectName: text (needs WxH, has WxH)". Word-wrapped labels are measured
 // wrapped; the part of a widget outside its parent does not count as room.
 QStringList ClippedTexts(QWidget *window);
+
+// Rows "element" (a link label or menu entry of a main window) and "page"
+// (the page key it opens) for a data-driven test.
+void AddPageLinkRows();
