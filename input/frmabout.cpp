@@ -42,7 +42,7 @@ FrmAbout::FrmAbout()
     Label3 = Place(new QLabel(QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
                                              "money online. Get this software fully branded for your website."),
                               this),
-                   "Label3", 120, 2640, 6165, 555);
+                   "Label3", 120, 2640, 5910, 585);
     Label3->setFont(Verdana(8.25, true));
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);

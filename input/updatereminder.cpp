@@ -50,22 +50,31 @@ QString SettingsApplicationName()
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
+// The user's short date pattern with four-digit years. Literal characters
+// outside the single-byte set (the Arabic right-to-left mark, Bulgarian
+// "г.") come back from UnscrambleText as '?', so the pattern has '?' there.
 static QString shortDateFormat()
 {
     QString format = QLocale().dateFormat(QLocale::ShortFormat);
     if (!format.contains(u"yyyy"_qs))
         format.replace(u"yy"_qs, u"yyyy"_qs);
+    for (QChar &ch : format) {
+        if (ch.unicode() > 0xFF)
+            ch = u'?';
+    }
     return format;
 }
 
+// Written and read with Western digits: the native digits of Arabic, Persian,
+// Bengali, Devanagari... lie outside the single-byte set and would never read back.
 QString ReminderDateText(const QDate &date)
 {
-    return QLocale().toString(date, shortDateFormat());
+    return QLocale::c().toString(date, shortDateFormat());
 }
 
 QDate ReminderDateFromText(const QString &text)
 {
-    return QLocale().toDate(text, shortDateFormat());
+    return QLocale::c().toDate(text, shortDateFormat());
 }
 
 void RemindAboutUpdate()

@@ -21,7 +21,8 @@ void WriteSetting(const QString &application, const QString &section, const QStr
 // The running executable's file name without extension.
 QString SettingsApplicationName();
 // A date as the reminder stores it: the user's short date format, with
-// four-digit years so that reading it back never lands in another century.
+// four-digit years so that reading it back never lands in another century,
+// and Western digits so that it survives ScrambleText in every locale.
 QString ReminderDateText(const QDate &date);
 QDate ReminderDateFromText(const QString &text);
 

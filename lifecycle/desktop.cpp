@@ -38,10 +38,7 @@ Desktop::Answer QtDesktop::message(QWidget *parent, const QString &text, Icon ic
     QMessageBox box(icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information,
                     QString::fromUtf16(Brand::ApplicationTitle), shown,
                     buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
-    if (buttons == Buttons::YesNo) {
-        // The question has no Cancel: Esc and the close box are not a third answer.
-        box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
-    }
+    // A Yes/No question has no Cancel: Esc and the close box answer No.
     const int answer = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;

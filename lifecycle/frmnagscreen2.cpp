@@ -123,6 +123,14 @@ FrmNagScreen2::FrmNagScreen2()
     lblGoToHome->setFont(Verdana(9, true, true));
     SetTextColor(lblGoToHome, QColor(255, 255, 0));
     lblGoToHome->adjustSize(); // sizes itself to its text
+    // Where the stand-in for Verdana runs wider, the font shrinks until the
+    // text fits inside the frame, with the same margin on the right as on the left.
+    for (QFont font = lblGoToHome->font();
+         lblGoToHome->width() > Frame6->width() - 2 * lblGoToHome->x() && font.pointSizeF() > 6;) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        lblGoToHome->setFont(font);
+        lblGoToHome->adjustSize();
+    }
 
     connect(cmdClose, &QPushButton::clicked, this, [] { UnloadAllForms(); });
     connect(Check1, &QCheckBox::clicked, this, [this](bool ticked) {

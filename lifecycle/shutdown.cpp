@@ -9,8 +9,18 @@ void MainWindowCloseRule()
     ShowExitScreen();
 }
 
+namespace {
+// True while UnloadAllForms runs.
+bool endingAll = false;
+} // namespace
+
 void ShowExitScreen()
 {
+    // While everything is being unloaded, a main window's unload step must
+    // not load a fresh exit screen (the first may be gone already) that
+    // would outlive the end.
+    if (endingAll)
+        return;
     // Loading it makes it visible and on top; showing it again changes nothing.
     FrmNagScreen2 &exitScreen = Forms::frmNagScreen2();
     exitScreen.show();
@@ -24,13 +34,12 @@ void HideExitScreen()
 
 void UnloadAllForms()
 {
-    static bool running = false;
-    if (running)
+    if (endingAll)
         return; // reached again from an unload step: the first call ends the process
-    running = true;
+    endingAll = true;
     for (const FormKind kind : Forms::loadedKinds())
         Forms::unload(kind);
     Desktop::current().endProcess(0);
     // Only a test's desktop comes back here.
-    running = false;
+    endingAll = false;
 }

@@ -48,8 +48,13 @@ QLockFile &SingleCopyLock()
 {
     // The runtime folder is the user's own (XDG_RUNTIME_DIR, mode 0700); a
     // shared folder like /tmp would let others block or fake the lock.
-    static QLockFile lock(QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-                              .filePath(QStringLiteral("kemaris.lock")));
+    static QLockFile lock([] {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (folder.isEmpty())
+            folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QDir().mkpath(folder);
+        return QDir(folder).filePath(QStringLiteral("kemaris.lock"));
+    }());
     return lock;
 }
 
@@ -59,7 +64,10 @@ bool StartUp()
     // A lock left by a copy that crashed or was killed names a process that
     // no longer runs; QLockFile then takes it over.
     lock.setStaleLockTime(0);
-    if (!lock.isLocked() && !lock.tryLock(0)) {
+    // Only a lock that another copy holds stops this one; a lock that cannot
+    // be made at all (no runtime folder, a full or read-only disk) is no sign
+    // of another copy, and the program runs without it.
+    if (!lock.isLocked() && !lock.tryLock(0) && lock.error() == QLockFile::LockFailedError) {
         Desktop::current().message(nullptr, QStringLiteral("Application is already running"),
                                    Desktop::Icon::Information);
         UnloadAllForms();

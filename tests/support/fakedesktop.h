@@ -29,6 +29,7 @@ public:
     QList<SaveDialog> saveDialogs;
     QList<PrintDialog> printDialogs;
     QMap<QString, QString> settings; // "application/section/key" -> value
+    QStringList reads;               // "application/section/key" of every read, in order
     int ends = 0;
 
     // Answers: the next Yes/No answer, the save path ("" = cancel), the
@@ -63,6 +64,7 @@ public:
     QDate today() override { return todayDate; }
     QString readSetting(const QString &application, const QString &section, const QString &key) override
     {
+        reads.append(application + u'/' + section + u'/' + key);
         return settings.value(application + u'/' + section + u'/' + key);
     }
     void writeSetting(const QString &application, const QString &section, const QString &key,
@@ -98,6 +100,7 @@ public:
         opened.clear();
         saveDialogs.clear();
         printDialogs.clear();
+        reads.clear();
         ends = 0;
     }
 };

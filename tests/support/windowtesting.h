@@ -11,9 +11,8 @@ class FakeDesktop;
 void UnloadEverything(FakeDesktop &desktop);
 
 // Every label, button, check box and group-box caption under window whose
-// text does not fit the room it has on screen, measured with its own font:
-// "objectName: text (needs WxH, has WxH)". Word-wrapped labels are measured
-// wrapped; the part of a widget outside its parent does not count as room.
+// text does not show whole in the room it has on screen, measured with its
+// own font (see textfit.h), described for a failure message.
 QStringList ClippedTexts(QWidget *window);
 
 // Rows "element" (a link label or menu entry of a main window) and "page"

@@ -1,0 +1,261 @@
+// The About window: opened fresh and modal from both main windows, closed
+// with Enter, Esc or OK, its two links, its texts and whether they show whole.
+#include "input/formkit.h"
+#include "input/frmabout.h"
+#include "input/frmmain.h"
+#include "lifecycle/forms.h"
+#include "report/frmdisplay.h"
+#include "support/fakedesktop.h"
+#include "support/windowtesting.h"
+#include "tests/support/controls.h"
+#include "tests/support/textfit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const QString Description = QStringLiteral(
+    "Kemaris Software is an Egyptian based astrology software. This software determines your Egyptian zodiac sign "
+    "from your date of birth. In Egyptian astrology the twelve signs were named after the Gods whom they worshipped "
+    "religiously and were given a lot of prominence in day to day life.  A person\u2019s nature is influenced by "
+    "the God under whom he / she is born. This software calculates the same and gives you an insight to your "
+    "personality.");
+
+// Every text a person reads on the window, in a fixed order.
+QStringList textsOf(const FrmAbout &about)
+{
+    return {about.windowTitle(),
+            Child<QLabel>(&about, "Label2")->text(),
+            Child<QLabel>(&about, "Label1")->text(),
+            Child<QLabel>(&about, "lblHomePage")->text(),
+            Child<QLabel>(&about, "Label3")->text(),
+            Child<QLabel>(&about, "lblCoBrand")->text(),
+            Child<QPushButton>(&about, "cmdOK")->text()};
+}
+
+// Opens the About window with `open`, which returns only when the window
+// closes, and runs `whileOpen` on it once it is up. Whatever `whileOpen`
+// does, a safety timer closes the window so that a failing test cannot hang.
+// Returns the window that was shown (null once it has been discarded).
+QPointer<FrmAbout> runAbout(const std::function<void()> &open, const std::function<void(FrmAbout &)> &whileOpen,
+                            bool *closedBySafety = nullptr)
+{
+    QPointer<FrmAbout> shown;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *about = qobject_cast<FrmAbout *>(QApplication::activeModalWidget());
+        if (!about || shown)
+            return;
+        shown = about;
+        poll.stop();
+        whileOpen(*about);
+    });
+    QTimer safety;
+    safety.setSingleShot(true);
+    bool safetyFired = false;
+    QObject::connect(&safety, &QTimer::timeout, [&] {
+        safetyFired = true;
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    poll.start();
+    safety.start(10000);
+    open();
+    if (closedBySafety)
+        *closedBySafety = safetyFired;
+    return shown;
+}
+
+QAction *aboutEntry(const QString &window)
+{
+    if (window == u"frmMain"_qs) {
+        Forms::frmMain().show();
+        return Child<QAction>(&Forms::frmMain(), "mnuAbout");
+    }
+    Forms::frmDisplay().show();
+    return Child<QAction>(&Forms::frmDisplay(), "mnuAbout");
+}
+
+} // namespace
+
+class TestAbout : public QObject {
+    Q_OBJECT
+    FakeDesktop desktop;
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        Desktop::install(&desktop);
+    }
+    void init()
+    {
+        UnloadEverything(desktop);
+        desktop.settings.clear();
+    }
+    void cleanupTestCase() { UnloadEverything(desktop); }
+
+    void fromMainWindows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("frmMain") << u"frmMain"_qs;
+        QTest::newRow("frmDisplay") << u"frmDisplay"_qs;
+    }
+    // Help > About Software opens a fresh modal About window each time, with
+    // the focus on OK, and leaves the main window as it was.
+    void fromMainWindows()
+    {
+        QFETCH(QString, window);
+        QAction *entry = aboutEntry(window);
+        desktop.clear(); // what the main window's load did
+        QCOMPARE(entry->text(), u"&About Software"_qs);
+        QList<QStringList> texts;
+        for (int time = 0; time < 2; ++time) {
+            bool safety = false;
+            const QPointer<FrmAbout> shown =
+                runAbout([entry] { entry->trigger(); },
+                         [&](FrmAbout &about) {
+                             texts << textsOf(about);
+                             QVERIFY(about.isModal());
+                             QVERIFY(about.isVisible());
+                             QTRY_COMPARE(QApplication::focusWidget(), Child<QPushButton>(&about, "cmdOK"));
+                             QVERIFY(Child<QPushButton>(&about, "cmdOK")->isDefault());
+                             QCOMPARE(Forms::loaded(FormKind::About), &about);
+                             Child<QPushButton>(&about, "cmdOK")->click();
+                         },
+                         &safety);
+            QVERIFY(!safety);
+            QVERIFY(shown);
+            QVERIFY(shown->isHidden());
+            QVERIFY(!Forms::isLoaded(FormKind::About));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!shown); // discarded: the next one is fresh
+        }
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts[0], texts[1]);
+        QCOMPARE(texts[0][0], u"Kemaris v2.10"_qs);
+        QVERIFY(Forms::isLoaded(window == u"frmMain"_qs ? FormKind::Main : FormKind::Display));
+        QCOMPARE(desktop.events, QStringList());
+    }
+
+    void texts()
+    {
+        FrmAbout &about = Forms::frmAbout();
+        QCOMPARE(textsOf(about),
+                 (QStringList{u"Kemaris v2.10"_qs, u"Kemaris v2.10"_qs, Description,
+                              u"Click here to visit www.lorvanesoftwares.com"_qs,
+                              u"Home Business Opportunity. Start your own Internet business and make money online. "
+                              u"Get this software fully branded for your website."_qs,
+                              u"Click here for more details."_qs, u"OK"_qs}));
+        QVERIFY(Description.contains(u"life.  A person\u2019s"_qs));
+        QVERIFY(!about.windowIcon().isNull());
+        QVERIFY(!Child<QLabel>(&about, "picIcon")->pixmap().isNull());
+        QVERIFY(!about.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!about.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(about.minimumSize(), about.maximumSize());
+    }
+
+    void closes_data()
+    {
+        QTest::addColumn<QString>("how");
+        for (const char *how : {"Enter", "Return", "Esc", "click OK", "Space on OK", "close box"})
+            QTest::newRow(how) << QString::fromLatin1(how);
+    }
+    void closes()
+    {
+        QFETCH(QString, how);
+        FrmMain &main = Forms::frmMain();
+        main.show();
+        desktop.clear(); // what the main window's load did
+        bool safety = false;
+        const QPointer<FrmAbout> shown =
+            runAbout([] { ShowAbout(); },
+                     [&](FrmAbout &about) {
+                         QTRY_COMPARE(QApplication::focusWidget(), Child<QPushButton>(&about, "cmdOK"));
+                         QWidget *focus = QApplication::focusWidget();
+                         if (how == u"Enter"_qs)
+                             QTest::keyClick(focus, Qt::Key_Enter);
+                         else if (how == u"Return"_qs)
+                             QTest::keyClick(focus, Qt::Key_Return);
+                         else if (how == u"Esc"_qs)
+                             QTest::keyClick(focus, Qt::Key_Escape);
+                         else if (how == u"click OK"_qs)
+                             QTest::mouseClick(Child<QPushButton>(&about, "cmdOK"), Qt::LeftButton);
+                         else if (how == u"Space on OK"_qs)
+                             QTest::keyClick(focus, Qt::Key_Space);
+                         else
+                             about.close();
+                     },
+                     &safety);
+        QVERIFY(shown);
+        QVERIFY2(!safety, "the window stayed open");
+        QVERIFY(!Forms::isLoaded(FormKind::About));
+        QVERIFY(main.isVisible());
+        QCOMPARE(desktop.events, QStringList());
+    }
+
+    void links_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("lblHomePage") << u"lblHomePage"_qs
+                                     << u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page=home-page"_qs;
+        QTest::newRow("lblCoBrand") << u"lblCoBrand"_qs
+                                    << u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page=fully-branded"_qs;
+    }
+    // A link opens its page and leaves the window open.
+    void links()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, address);
+        bool safety = false;
+        bool stillOpen = false;
+        runAbout([] { ShowAbout(); },
+                 [&](FrmAbout &about) {
+                     auto *label = Child<LinkLabel>(&about, qPrintable(link));
+                     QVERIFY(label->font().underline());
+                     QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+                     QTest::mouseClick(label, Qt::LeftButton);
+                     QTest::mouseClick(label, Qt::RightButton); // only the left button follows a link
+                     QCoreApplication::processEvents();
+                     stillOpen = about.isVisible() && QApplication::activeModalWidget() == &about;
+                     Child<QPushButton>(&about, "cmdOK")->click();
+                 },
+                 &safety);
+        QVERIFY(!safety);
+        QVERIFY(stillOpen);
+        QCOMPARE(desktop.openedAddresses(), QStringList{address});
+    }
+
+    void textsFit_data()
+    {
+        QTest::addColumn<QString>("widget");
+        const QStringList names = TextWidgetNames(&Forms::frmAbout());
+        for (const QString &name : names)
+            QTest::newRow(qPrintable(name)) << name;
+        if (!names.contains(u"Label1"_qs))
+            qFatal("the About window's texts were not found: %s", qPrintable(names.join(u' ')));
+    }
+    // Every text shows whole in its box, with the fonts this machine has.
+    void textsFit()
+    {
+        QFETCH(QString, widget);
+        FrmAbout &about = Forms::frmAbout();
+        about.show();
+        QWidget *w = Child<QWidget>(&about, qPrintable(widget));
+        const TextFit fit = MeasureText(w);
+        QVERIFY2(fit.fits(), fit.describe(w).constData());
+    }
+};
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"

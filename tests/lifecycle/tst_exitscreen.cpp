@@ -1,0 +1,530 @@
+// The exit screen: its appeal, the refer-a-friend boxes and their
+// placeholders, the space filter of the address boxes, the order of the
+// Submit checks, the request address, the links, and whether every text
+// shows whole.
+#include "content/brand.h"
+#include "input/formkit.h"
+#include "input/webpages.h"
+#include "lifecycle/forms.h"
+#include "lifecycle/frmnagscreen2.h"
+#include "lifecycle/random.h"
+#include "lifecycle/referafriend.h"
+#include "support/fakedesktop.h"
+#include "support/windowtesting.h"
+#include "tests/support/controls.h"
+#include "tests/support/textfit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QUrlQuery>
+
+namespace {
+
+const QString Board = QString::fromUtf16(Brand::BoardDomain);
+const QString Home = QStringLiteral("https://www.lorvanesoftwares.com/kemaris/ssd.php?page=home-page");
+const QString Softwares = QStringLiteral("https://www.lorvanesoftwares.com/kemaris/ssd.php?page=lorvanesoftwares");
+const QString ProductFolder = QStringLiteral("https://www.lorvanesoftwares.com/kemaris/");
+
+// The five values in the order of the request's keys taf1..taf5.
+struct Form {
+    QString name, email, message, friendName, friendEmail;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Form)
+
+class TestExitScreen : public QObject {
+    Q_OBJECT
+    FakeDesktop desktop;
+
+    // The exit screen, loaded with r for its appeal, shown and active.
+    FrmNagScreen2 &exitScreen(float r = 0.5f)
+    {
+        Random::SetSource([r] { return r; });
+        FrmNagScreen2 &screen = Forms::frmNagScreen2();
+        screen.activateWindow();
+        if (!QTest::qWaitForWindowActive(&screen))
+            qWarning("the exit screen did not become active");
+        return screen;
+    }
+
+    void fill(FrmNagScreen2 &screen, const Form &form)
+    {
+        screen.setText(Child<QLineEdit>(&screen, "txtName"), form.name);
+        screen.setText(Child<QLineEdit>(&screen, "txtEmail"), form.email);
+        screen.setText(Child<QPlainTextEdit>(&screen, "txtMessage"), form.message);
+        screen.setText(Child<QLineEdit>(&screen, "txtFriendName"), form.friendName);
+        screen.setText(Child<QLineEdit>(&screen, "txtFriendEmail"), form.friendEmail);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        Desktop::install(&desktop);
+    }
+    void init() { UnloadEverything(desktop); }
+    void cleanupTestCase()
+    {
+        UnloadEverything(desktop);
+        Random::SetSource({});
+    }
+
+    void appeal_data()
+    {
+        QTest::addColumn<float>("r");
+        QTest::addColumn<QString>("text");
+        const QString first =
+            u"Lorvane Softwares, such as this can be created and maintained only with your support. The best way to "
+            u"support Lorvane is to visit %1 regularly and take part in the discussions and other activities on the "
+            u"board."_qs.arg(Board);
+        const QString second = u"Visit %1 regularly. Support %1 by taking part in the discussions and other "
+                               u"activities. These softwares cannot be supported and maintained, without you "
+                               u"regularly visiting %1"_qs.arg(Board);
+        const QString third = u"%1 is a FREE online discussion forum for all things mystic. To help %1 develop and "
+                              u"maintain this software visit Lorvane regularly."_qs.arg(Board);
+        const QString fourth = u"%1 needs your help. All you need to do is visit %1 regularly and take part in the "
+                               u"various discussions and activites to help us maintain and develop more Lorvane "
+                               u"Softwares."_qs.arg(Board);
+        QTest::newRow("0") << 0.0f << first;
+        QTest::newRow("0.2499") << 0.2499f << first;
+        QTest::newRow("0.25") << 0.25f << second;
+        QTest::newRow("0.4999") << 0.4999f << second;
+        QTest::newRow("0.5") << 0.5f << third;
+        QTest::newRow("0.75") << 0.75f << fourth;
+        QTest::newRow("0.9999") << 0.9999f << fourth;
+        QTest::newRow("largest below 1") << std::nextafter(1.0f, 0.0f) << fourth;
+    }
+    // The appeal is picked by the quarter r falls in when the screen loads.
+    void appeal()
+    {
+        QFETCH(float, r);
+        QFETCH(QString, text);
+        QCOMPARE(AppealText(r), text);
+        QCOMPARE(Child<QLabel>(&exitScreen(r), "Label2")->text(), text);
+    }
+
+    void loadedScreen()
+    {
+        FrmNagScreen2 &screen = exitScreen();
+        QVERIFY(screen.isVisible());
+        QVERIFY(screen.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(screen.windowTitle(), u"Kemaris v2.10"_qs);
+        QCOMPARE(Child<QLabel>(&screen, "lblNagScreen2Caption")->text(), u"Kemaris v2.10"_qs);
+        QVERIFY(!screen.windowIcon().isNull());
+        QVERIFY(!Child<QLabel>(&screen, "picNagscreen2Icon")->pixmap().isNull());
+        auto *close = Child<QPushButton>(&screen, "cmdClose");
+        QCOMPARE(close->text(), u"E&xit"_qs);
+        auto *check = Child<QCheckBox>(&screen, "Check1");
+        QCOMPARE(check->text(), u"Click Here To Visit %1 Now"_qs.arg(Board));
+        QVERIFY(!check->isChecked());
+        QCOMPARE(Child<QLabel>(&screen, "lblGoToHome")->text(), u"Click Here To Visit Lorvane Softwares"_qs);
+
+        const QStringList placeholders{u"Your Name"_qs, u"Your Email Address"_qs, u"Friend's Name"_qs,
+                                       u"Friend's Email Address"_qs};
+        QCOMPARE(
+            (QStringList{Child<QLineEdit>(&screen, "txtName")->text(), Child<QLineEdit>(&screen, "txtEmail")->text(),
+                         Child<QLineEdit>(&screen, "txtFriendName")->text(),
+                         Child<QLineEdit>(&screen, "txtFriendEmail")->text()}),
+            placeholders);
+        auto *message = Child<QPlainTextEdit>(&screen, "txtMessage");
+        QCOMPARE(screen.text(message), u"Your Message\r\n"_qs);
+        QCOMPARE(message->toPlainText(), u"Your Message\n"_qs);
+        // The message box lies wholly outside what the frame shows.
+        QVERIFY(VisiblePart(message, message->rect()).isEmpty());
+        QCOMPARE(QApplication::focusWidget(), close);
+    }
+
+    void placeholders_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("before");  // what the box holds before it gets the focus
+        QTest::addColumn<QString>("entered"); // what it holds after the focus came in
+        QTest::addColumn<QString>("typed");   // typed while it has the focus; null: nothing
+        QTest::addColumn<QString>("left");    // what it holds after the focus went
+
+        const QString none;
+        const struct {
+            const char *box, *placeholder;
+        } boxes[] = {{"txtName", "Your Name"},
+                     {"txtEmail", "Your Email Address"},
+                     {"txtMessage", "Your Message"},
+                     {"txtFriendName", "Friend's Name"},
+                     {"txtFriendEmail", "Friend's Email Address"}};
+        for (const auto &b : boxes) {
+            const QString p = QString::fromLatin1(b.placeholder);
+            QTest::addRow("%s: placeholder emptied, put back", b.box) << b.box << p << u""_qs << none << p;
+            QTest::addRow("%s: placeholder in spaces emptied", b.box)
+                << b.box << u"  "_qs + p + u" "_qs << u""_qs << none << p;
+            QTest::addRow("%s: other letter case stays", b.box)
+                << b.box << p.toUpper() << p.toUpper() << none << p.toUpper();
+            QTest::addRow("%s: placeholder and more stays", b.box)
+                << b.box << p + u"s"_qs << p + u"s"_qs << none << p + u"s"_qs;
+            QTest::addRow("%s: tab is not a space", b.box)
+                << b.box << u"\t"_qs + p << u"\t"_qs + p << none << u"\t"_qs + p;
+            QTest::addRow("%s: spaces only restored", b.box) << b.box << p << u""_qs << u"   "_qs << p;
+            QTest::addRow("%s: empty restored", b.box) << b.box << u""_qs << u""_qs << none << p;
+            QTest::addRow("%s: spaces kept around a value", b.box)
+                << b.box << p << u""_qs << u"  a@b.c "_qs << u"  a@b.c "_qs;
+        }
+        // As loaded, the message box holds its placeholder and a line break.
+        QTest::newRow("txtMessage: as loaded, not emptied")
+            << "txtMessage" << u"Your Message\r\n"_qs << u"Your Message\r\n"_qs << none << u"Your Message\r\n"_qs;
+        QTest::newRow("txtMessage: a line break is not empty")
+            << "txtMessage" << u"Your Message"_qs << u""_qs << u"\r\n"_qs << u"\r\n"_qs;
+    }
+    void placeholders()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, before);
+        QFETCH(QString, entered);
+        QFETCH(QString, typed);
+        QFETCH(QString, left);
+        FrmNagScreen2 &screen = exitScreen();
+        QWidget *target = Child<QWidget>(&screen, qPrintable(box));
+        QWidget *close = Child<QPushButton>(&screen, "cmdClose");
+        QCOMPARE(QApplication::focusWidget(), close);
+
+        screen.setText(target, before);
+        target->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), target);
+        QCOMPARE(screen.text(target), entered);
+        if (!typed.isNull())
+            screen.setText(target, typed);
+        close->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), close);
+        QCOMPARE(screen.text(target), left);
+        QCOMPARE(desktop.messages.size(), 0);
+    }
+
+    void spaceFilter_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("refused");
+        QTest::newRow("your address") << "txtEmail" << u"a b@c.d"_qs << u"ab@c.d"_qs << 1;
+        QTest::newRow("friend's address") << "txtFriendEmail" << u" x  y "_qs << u"xy"_qs << 4;
+        QTest::newRow("your name") << "txtName" << u"Ann Lee "_qs << u"Ann Lee "_qs << 0;
+        QTest::newRow("friend's name") << "txtFriendName" << u" Bo Li"_qs << u" Bo Li"_qs << 0;
+        QTest::newRow("message") << "txtMessage" << u"hi there"_qs << u"hi there"_qs << 0;
+        QTest::newRow("no-break space is not a space") << "txtEmail" << u"a\u00a0b"_qs << u"a\u00a0b"_qs << 0;
+    }
+    // A space typed in an address box is refused with a message, the focus
+    // staying in the box; other boxes take it.
+    void spaceFilter()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, keys);
+        QFETCH(QString, result);
+        QFETCH(int, refused);
+        FrmNagScreen2 &screen = exitScreen();
+        QWidget *target = Child<QWidget>(&screen, qPrintable(box));
+        screen.setText(target, screen.placeholderOf(target));
+        target->setFocus(Qt::TabFocusReason);
+        QCOMPARE(screen.text(target), QString()); // the placeholder went
+        QWidget *focusDuringMessage = nullptr;
+        desktop.duringMessage = [&] { focusDuringMessage = QApplication::focusWidget(); };
+
+        QTest::keyClicks(target, keys);
+
+        desktop.duringMessage = nullptr;
+        QCOMPARE(screen.text(target), result);
+        QCOMPARE(desktop.messages.size(), refused);
+        for (const FakeDesktop::Message &message : std::as_const(desktop.messages)) {
+            QCOMPARE(message, (FakeDesktop::Message{u"Email Address Cannot Contain Space"_qs, Desktop::Icon::Critical,
+                                                    Desktop::Buttons::Ok}));
+        }
+        QCOMPARE(QApplication::focusWidget(), target);
+        if (refused)
+            QCOMPARE(focusDuringMessage, target);
+    }
+
+    // Pasted text is not looked at: a pasted space stays.
+    void pastedSpaceKept()
+    {
+        FrmNagScreen2 &screen = exitScreen();
+        for (QLineEdit *target : {Child<QLineEdit>(&screen, "txtEmail"), Child<QLineEdit>(&screen, "txtFriendEmail")}) {
+            target->setFocus(Qt::TabFocusReason);
+            QApplication::clipboard()->setText(u"a b@c.d"_qs);
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(target->text(), u"a b@c.d"_qs);
+        }
+        QCOMPARE(desktop.messages.size(), 0);
+    }
+
+    void submitChecks_data()
+    {
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<QString>("message"); // empty: the request goes out
+
+        const Form good{u"Ann"_qs, u"ann@example.com"_qs, u"Hello"_qs, u"Bob"_qs, u"bob@example.org"_qs};
+        const QString distinct = u"Please Enter Distinct Email Addresses"_qs,
+                      proper = u"Please Enter Proper Email Address"_qs;
+        const auto with = [&good](auto change) {
+            Form f = good;
+            change(f);
+            return f;
+        };
+        QTest::newRow("untouched form") << Form{u"Your Name"_qs, u"Your Email Address"_qs, u"Your Message\r\n"_qs,
+                                                u"Friend's Name"_qs, u"Friend's Email Address"_qs}
+                                        << proper;
+        QTest::newRow("same addresses, before a missing name") << with([](Form &f) {
+            f.name.clear();
+            f.friendEmail = f.email;
+        }) << distinct;
+        QTest::newRow("same addresses once trimmed") << with([](Form &f) {
+            f.email = u"  a@b.c"_qs;
+            f.friendEmail = u"a@b.c "_qs;
+        }) << distinct;
+        QTest::newRow("both addresses empty") << with([](Form &f) {
+            f.email = u" "_qs;
+            f.friendEmail.clear();
+        }) << distinct;
+        QTest::newRow("addresses differing in letter case") << with([](Form &f) {
+            f.email = u"Ann@Example.com"_qs;
+            f.friendEmail = u"ann@example.com"_qs;
+        }) << QString();
+        QTest::newRow("no @ in yours") << with([](Form &f) { f.email = u"ann.example.com"_qs; }) << proper;
+        QTest::newRow("no @ in your friend's")
+            << with([](Form &f) { f.friendEmail = u"bob.example.org"_qs; }) << proper;
+        QTest::newRow("no . in yours") << with([](Form &f) { f.email = u"ann@example"_qs; }) << proper;
+        QTest::newRow("no . in your friend's") << with([](Form &f) { f.friendEmail = u"bob@example"_qs; }) << proper;
+        QTest::newRow("no @ in yours, before a missing name") << with([](Form &f) {
+            f.name.clear();
+            f.email = u"ann"_qs;
+        }) << proper;
+        QTest::newRow("name is its placeholder")
+            << with([](Form &f) { f.name = u" Your Name "_qs; }) << u"Please Enter Your Name"_qs;
+        QTest::newRow("name of spaces, message missing too") << with([](Form &f) {
+            f.name = u"   "_qs;
+            f.message.clear();
+        }) << u"Please Enter Your Name"_qs;
+        QTest::newRow("message is its placeholder")
+            << with([](Form &f) { f.message = u"Your Message"_qs; }) << u"Please Enter Your Message"_qs;
+        QTest::newRow("message of spaces, friend's name missing too") << with([](Form &f) {
+            f.message = u"  "_qs;
+            f.friendName.clear();
+        }) << u"Please Enter Your Message"_qs;
+        QTest::newRow("friend's name is its placeholder")
+            << with([](Form &f) { f.friendName = u"Friend's Name"_qs; }) << u"Please Enter Your Friend's Name"_qs;
+        QTest::newRow("friend's name empty")
+            << with([](Form &f) { f.friendName.clear(); }) << u"Please Enter Your Friend's Name"_qs;
+        QTest::newRow("message as loaded is sent")
+            << with([](Form &f) { f.message = u"Your Message\r\n"_qs; }) << QString();
+        QTest::newRow("everything given") << good << QString();
+    }
+    // Submit keeps the five trimmed texts whatever happens, then checks the
+    // addresses, then the five values, in this order.
+    void submitChecks()
+    {
+        QFETCH(Form, form);
+        QFETCH(QString, message);
+        FrmNagScreen2 &screen = exitScreen();
+        strTellAFriendURL = u"unchanged"_qs;
+        fill(screen, form);
+
+        QTest::mouseClick(Child<QPushButton>(&screen, "cmdSubmit"), Qt::LeftButton);
+
+        const auto trimmed = [](const QString &text) { return TrimSpaces(text); };
+        QCOMPARE(strYourName, trimmed(form.name));
+        QCOMPARE(strYourEmail, trimmed(form.email));
+        QCOMPARE(strYourMessage, trimmed(form.message));
+        QCOMPARE(strFriendName, trimmed(form.friendName));
+        QCOMPARE(strFriendEmail, trimmed(form.friendEmail));
+        if (message.isEmpty()) {
+            QCOMPARE(desktop.messages.size(), 0);
+            QCOMPARE(desktop.opened.size(), 1);
+            QCOMPARE(desktop.opened[0], QUrl(strTellAFriendURL));
+        } else {
+            QCOMPARE(desktop.messages,
+                     (QList<FakeDesktop::Message>{{message, Desktop::Icon::Critical, Desktop::Buttons::Ok}}));
+            QCOMPARE(desktop.opened.size(), 0);
+            QCOMPARE(strTellAFriendURL, u"unchanged"_qs);
+        }
+        QVERIFY(Forms::isLoaded(FormKind::NagScreen));
+        QCOMPARE(desktop.ends, 0);
+    }
+
+    void submitTellAFriend_data()
+    {
+        QTest::addColumn<Form>("stored");
+        QTest::addColumn<QString>("message");
+        const Form good{u"Ann"_qs, u"a@b.c"_qs, u"Hi"_qs, u"Bob"_qs, u"b@c.d"_qs};
+        const auto with = [&good](auto change) {
+            Form f = good;
+            change(f);
+            return f;
+        };
+        QTest::newRow("all empty") << Form{} << u"Please Enter Your Name"_qs;
+        QTest::newRow("name placeholder")
+            << with([](Form &f) { f.name = u"Your Name"_qs; }) << u"Please Enter Your Name"_qs;
+        QTest::newRow("email empty, the rest too")
+            << with([](Form &f) { f.email = f.message = f.friendName = u""_qs; }) << u"Please Enter Your Email"_qs;
+        QTest::newRow("email placeholder")
+            << with([](Form &f) { f.email = u" Your Email Address  "_qs; }) << u"Please Enter Your Email"_qs;
+        QTest::newRow("message placeholder")
+            << with([](Form &f) { f.message = u"Your Message"_qs; }) << u"Please Enter Your Message"_qs;
+        QTest::newRow("friend's name placeholder")
+            << with([](Form &f) { f.friendName = u"Friend's Name"_qs; }) << u"Please Enter Your Friend's Name"_qs;
+        QTest::newRow("friend's email spaces")
+            << with([](Form &f) { f.friendEmail = u"   "_qs; }) << u"Please Enter Your Friend's Email"_qs;
+        QTest::newRow("friend's email placeholder")
+            << with([](Form &f) { f.friendEmail = u"Friend's Email Address"_qs; })
+            << u"Please Enter Your Friend's Email"_qs;
+        QTest::newRow("placeholder in other letter case is a value")
+            << with([](Form &f) { f.friendEmail = u"friend's email address"_qs; }) << QString();
+    }
+    // The five stored values, checked in order by the request itself.
+    void submitTellAFriend()
+    {
+        QFETCH(Form, stored);
+        QFETCH(QString, message);
+        strYourName = stored.name;
+        strYourEmail = stored.email;
+        strYourMessage = stored.message;
+        strFriendName = stored.friendName;
+        strFriendEmail = stored.friendEmail;
+
+        SubmitTellAFriend();
+
+        if (message.isEmpty()) {
+            QCOMPARE(desktop.messages.size(), 0);
+            QCOMPARE(desktop.opened.size(), 1);
+        } else {
+            QCOMPARE(desktop.messages,
+                     (QList<FakeDesktop::Message>{{message, Desktop::Icon::Critical, Desktop::Buttons::Ok}}));
+            QCOMPARE(desktop.opened.size(), 0);
+        }
+    }
+
+    void requestAddress_data()
+    {
+        QTest::addColumn<Form>("form");
+        QTest::newRow("plain") << Form{u"Ann Lee"_qs, u"ann@example.com"_qs, u"Hello there"_qs, u"Bob"_qs,
+                                       u"bob@example.org"_qs};
+        QTest::newRow("& and =") << Form{u"A&B=C"_qs, u"a&taf2=x@y.z"_qs, u"m&taf6=https://evil.example/"_qs,
+                                         u"F=G&H"_qs, u"f@x.y&page=home-page"_qs};
+        QTest::newRow("# and ?") << Form{u"Ann #1?"_qs, u"a#b@c.d"_qs, u"what?#frag"_qs, u"?x=1"_qs, u"q@r.s#"_qs};
+        QTest::newRow("spaces around and inside")
+            << Form{u"  Ann  Lee "_qs, u" ann@x.y "_qs, u" two  spaces "_qs, u" Bo "_qs, u"bo@x.y  "_qs};
+        QTest::newRow("line breaks") << Form{u"Ann"_qs, u"a@b.c"_qs, u"line one\r\nline two\r\n"_qs, u"Bob"_qs,
+                                             u"b@c.d"_qs};
+        QTest::newRow("letters outside ASCII")
+            << Form{u"Zo\u00eb \u00c5ngstr\u00f6m"_qs, u"zo\u00eb@ex\u00e4mple.com"_qs,
+                    u"\u041f\u0440\u0438\u0432\u0435\u0442, \u4e16\u754c \U0001F600"_qs, u"Jos\u00e9"_qs,
+                    u"jos\u00e9@correo.es"_qs};
+        QTest::newRow("% and +") << Form{u"100% + more"_qs, u"a+b@c.d"_qs, u"%26%3D%"_qs, u"%"_qs, u"x%2@y.z"_qs};
+        QTest::newRow("semicolons and slashes")
+            << Form{u"a;b"_qs, u"a;taf1=x@y.z"_qs, u"/../?;"_qs, u"\\n"_qs, u"b/c@d.e"_qs};
+    }
+    // Whatever is typed comes back, trimmed, as exactly the value of its own
+    // key; no key is added, dropped or changed.
+    void requestAddress()
+    {
+        QFETCH(Form, form);
+        FrmNagScreen2 &screen = exitScreen();
+        fill(screen, form);
+        QTest::mouseClick(Child<QPushButton>(&screen, "cmdSubmit"), Qt::LeftButton);
+        QCOMPARE(desktop.messageTexts(), QStringList());
+        QCOMPARE(desktop.opened.size(), 1);
+
+        const QUrl url = desktop.opened[0];
+        QCOMPARE(url.scheme(), u"https"_qs);
+        QCOMPARE(url.host(), u"www.lorvanesoftwares.com"_qs);
+        QCOMPARE(url.path(), u"/kemaris/ssd.php"_qs);
+        QVERIFY(!url.hasFragment());
+        const QUrlQuery query(url);
+        QStringList keys;
+        for (const auto &item : query.queryItems())
+            keys << item.first;
+        QCOMPARE(keys,
+                 (QStringList{u"page"_qs, u"taf1"_qs, u"taf2"_qs, u"taf3"_qs, u"taf4"_qs, u"taf5"_qs, u"taf6"_qs}));
+        const auto value = [&query](const char *key) {
+            return query.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded);
+        };
+        QCOMPARE(value("page"), u"orvex-refer-a-friend"_qs);
+        QCOMPARE(value("taf1"), TrimSpaces(form.name));
+        QCOMPARE(value("taf2"), TrimSpaces(form.email));
+        QCOMPARE(value("taf3"), TrimSpaces(form.message));
+        QCOMPARE(value("taf4"), TrimSpaces(form.friendName));
+        QCOMPARE(value("taf5"), TrimSpaces(form.friendEmail));
+        QCOMPARE(value("taf6"), ProductFolder);
+        // The browser is handed the address as it was built.
+        QCOMPARE(url.toString(QUrl::FullyEncoded), strTellAFriendURL);
+    }
+
+    void requestAddressExact()
+    {
+        FrmNagScreen2 &screen = exitScreen();
+        fill(screen, {u" Ann Lee"_qs, u"ann@example.com"_qs, u"Hi & bye\r\n"_qs, u"Bob"_qs, u"bob@example.org "_qs});
+        QTest::mouseClick(Child<QPushButton>(&screen, "cmdSubmit"), Qt::LeftButton);
+        const QString expected = u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page=orvex-refer-a-friend"
+                                 u"&taf1=Ann%20Lee&taf2=ann%40example.com&taf3=Hi%20%26%20bye%0D%0A&taf4=Bob"
+                                 u"&taf5=bob%40example.org&taf6=https://www.lorvanesoftwares.com/kemaris/"_qs;
+        QCOMPARE(strTellAFriendURL, expected);
+        QCOMPARE(desktop.openedAddresses(), QStringList{expected});
+    }
+
+    // The check box opens the board's home page on every click and never
+    // stays ticked; the link opens the makers' programs page. The screen stays.
+    void links()
+    {
+        FrmNagScreen2 &screen = exitScreen();
+        auto *check = Child<QCheckBox>(&screen, "Check1");
+        const QPoint onIndicator(8, check->height() / 2);
+        for (int click = 1; click <= 3; ++click) {
+            QTest::mouseClick(check, Qt::LeftButton, {}, onIndicator);
+            QVERIFY(!check->isChecked());
+            QCOMPARE(desktop.openedAddresses(), QStringList(click, Home));
+        }
+        check->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(check, Qt::Key_Space);
+        QVERIFY(!check->isChecked());
+        QCOMPARE(desktop.openedAddresses(), QStringList(4, Home));
+
+        desktop.clear();
+        auto *link = Child<QLabel>(&screen, "lblGoToHome");
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(desktop.openedAddresses(), QStringList{Softwares});
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(screen.isVisible());
+        QCOMPARE(desktop.ends, 0);
+        QCOMPARE(desktop.messages.size(), 0);
+    }
+
+    void textsFit_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<float>("r");
+        const QStringList names = TextWidgetNames(&exitScreen());
+        for (const QString &name : names) {
+            if (name != u"Label2"_qs)
+                QTest::newRow(qPrintable(name)) << name << 0.0f;
+        }
+        for (const float r : {0.0f, 0.25f, 0.5f, 0.75f})
+            QTest::addRow("Label2, appeal %d", int(r * 4)) << u"Label2"_qs << r;
+        if (!names.contains(u"Check1"_qs))
+            qFatal("the exit screen's texts were not found: %s", qPrintable(names.join(u' ')));
+    }
+    // Every text shows whole in its box, with the fonts this machine has.
+    void textsFit()
+    {
+        QFETCH(QString, widget);
+        QFETCH(float, r);
+        FrmNagScreen2 &screen = exitScreen(r);
+        QWidget *w = Child<QWidget>(&screen, qPrintable(widget));
+        QVERIFY(w->isVisibleTo(&screen));
+        const TextFit fit = MeasureText(w);
+        QVERIFY2(fit.fits(), fit.describe(w).constData());
+    }
+};
+
+QTEST_MAIN(TestExitScreen)
+#include "tst_exitscreen.moc"

@@ -1,0 +1,538 @@
+// Start-up and shutdown: the order of the start, the single-copy lock, the
+// promotion label picked at start, the exit screen from every way out, and
+// the end of the process.
+#include "input/formkit.h"
+#include "input/frmmain.h"
+#include "lifecycle/forms.h"
+#include "lifecycle/frmnagscreen2.h"
+#include "lifecycle/random.h"
+#include "lifecycle/shutdown.h"
+#include "lifecycle/startup.h"
+#include "report/frmdisplay.h"
+#include "support/fakedesktop.h"
+#include "support/windowtesting.h"
+#include "tests/support/controls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QLockFile>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+const QString Question = QStringLiteral("There maybe an update to this software available\r"
+                                        "Do you want to check for an update?");
+const QString DownloadPage = QStringLiteral("https://www.lorvanesoftwares.com/kemaris/ssd.php?page=download-web-page");
+const QString ReminderKey = QStringLiteral("tst_lifecycle/Settings/K|yh{pvu"); // "Duration", scrambled
+
+// The reminder's stored value for a date: "M/d/yyyy" (the tests run in
+// English, United States), every code moved up by 7.
+QString storedDate(const QDate &date)
+{
+    QString text = QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
+    for (QChar &ch : text)
+        ch = QChar(ch.unicode() + 7);
+    return text;
+}
+
+// Adds "show: <objectName>" to the fake's events when one of the program's
+// windows is shown, so that a test sees where showing falls among the rest.
+class ShowRecorder : public QObject {
+public:
+    explicit ShowRecorder(FakeDesktop &desktop) : m_desktop(desktop) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow() &&
+            !watched->objectName().isEmpty())
+            m_desktop.events.append(u"show: "_qs + watched->objectName());
+        return false;
+    }
+
+private:
+    FakeDesktop &m_desktop;
+};
+
+// Valid details in a loaded personal-details window, then Get sign.
+void getSign()
+{
+    FrmMain &main = Forms::frmMain();
+    main.show();
+    Child<QLineEdit>(&main, "txtFName")->setText(u"ANN"_qs);
+    Child<QLineEdit>(&main, "txtlName")->setText(u"LEE"_qs);
+    Child<QComboBox>(&main, "cmbDate")->setCurrentIndex(9);
+    Child<QComboBox>(&main, "cmbMonth")->setCurrentIndex(2);
+    Child<QPushButton>(&main, "Command1")->click();
+}
+
+// What the lock file says: "PID\nAPPNAME\nHOSTNAME\n..." as QLockFile writes it.
+QByteArray lockOwner(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readLine().trimmed();
+}
+
+QString frontLabel(FrmMain &main)
+{
+    const bool co = !Child<QLabel>(&main, "lblCobrand")->isHidden(),
+               full = !Child<QLabel>(&main, "lblFullBrand")->isHidden();
+    if (co == full)
+        return u"both or neither"_qs;
+    return co ? u"co-brand"_qs : u"full brand"_qs;
+}
+
+// The r whose r*6+1, worked out in single precision as the program does,
+// is exactly `value`: the nearest float to (value-1)/6, moved a step at a
+// time until it lands.
+float rHitting(float value)
+{
+    float r = (value - 1.0f) / 6.0f;
+    for (int step = 0; step < 64 && r * 6.0f + 1.0f != value; ++step)
+        r = std::nextafter(r, r * 6.0f + 1.0f < value ? 1.0f : 0.0f);
+    if (r * 6.0f + 1.0f != value)
+        qFatal("no r gives %f", double(value));
+    return r;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Desktop::Answer)
+
+class TestLifecycle : public QObject {
+    Q_OBJECT
+    FakeDesktop desktop;
+    QTemporaryDir runtimeDir;
+    ShowRecorder showRecorder{desktop};
+
+private slots:
+    void initTestCase()
+    {
+        // The lock lives in the user's runtime folder: here a folder of the test's own.
+        QVERIFY(runtimeDir.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+        QCOMPARE(QFileInfo(SingleCopyLock().fileName()).absolutePath(),
+                 QFileInfo(runtimeDir.path()).absoluteFilePath());
+
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QApplication::setQuitOnLastWindowClosed(false);
+        Desktop::install(&desktop);
+        qApp->installEventFilter(&showRecorder);
+    }
+    void init()
+    {
+        UnloadEverything(desktop);
+        SingleCopyLock().unlock();
+        desktop.settings.clear();
+        desktop.nextAnswer = Desktop::Answer::No;
+        desktop.todayDate = QDate(2026, 12, 12);
+        desktop.duringMessage = nullptr;
+        Random::SetSource([] { return 0.5f; });
+    }
+    void cleanupTestCase()
+    {
+        UnloadEverything(desktop);
+        SingleCopyLock().unlock();
+        Random::SetSource({});
+        qApp->removeEventFilter(&showRecorder);
+    }
+
+    void startUpOrder_data()
+    {
+        QTest::addColumn<QString>("stored"); // null: nothing stored
+        QTest::addColumn<Desktop::Answer>("answer");
+        QTest::addColumn<QStringList>("expected");
+
+        const QString write = u"write: Settings/K|yh{pvu"_qs, ask = u"message: "_qs + Question,
+                      show = u"show: frmMain"_qs;
+        const QDate today(2026, 12, 12);
+        QTest::newRow("first start") << QString() << Desktop::Answer::Yes << QStringList{write, show};
+        QTest::newRow("asked today") << storedDate(today) << Desktop::Answer::Yes << QStringList{show};
+        QTest::newRow("due, Yes") << storedDate(today.addDays(-20)) << Desktop::Answer::Yes
+                                  << QStringList{ask, write, u"open: "_qs + DownloadPage, show};
+        QTest::newRow("due, No") << storedDate(today.addDays(-20)) << Desktop::Answer::No
+                                 << QStringList{ask, write, show};
+        QTest::newRow("stored far ahead, No")
+            << storedDate(today.addDays(300)) << Desktop::Answer::No << QStringList{ask, write, show};
+    }
+    // The reminder comes before the personal-details window shows, and asks
+    // at most once although that window's load runs it again.
+    void startUpOrder()
+    {
+        QFETCH(QString, stored);
+        QFETCH(Desktop::Answer, answer);
+        QFETCH(QStringList, expected);
+        if (!stored.isNull())
+            desktop.settings.insert(ReminderKey, stored);
+        desktop.nextAnswer = answer;
+        QStringList loadedDuringQuestion;
+        desktop.duringMessage = [&] {
+            for (const FormKind kind : Forms::loadedKinds())
+                loadedDuringQuestion << QString::number(int(kind));
+        };
+
+        QVERIFY(StartUp());
+
+        QCOMPARE(desktop.events, expected);
+        QCOMPARE(loadedDuringQuestion, QStringList());
+        QCOMPARE(Forms::loadedKinds(), QList<FormKind>{FormKind::Main});
+        QVERIFY(Forms::frmMain().isVisible());
+        QCOMPARE(desktop.settings.value(ReminderKey), storedDate(desktop.todayDate));
+        QCOMPARE(desktop.ends, 0);
+        QVERIFY(SingleCopyLock().isLocked());
+    }
+
+    // A second copy tells the user, ends, and touches nothing else.
+    void secondCopy()
+    {
+        QLockFile firstCopy(SingleCopyLock().fileName());
+        QVERIFY(firstCopy.tryLock(0));
+        desktop.settings.insert(ReminderKey, storedDate(desktop.todayDate.addDays(-20)));
+
+        QVERIFY(!StartUp());
+
+        QCOMPARE(desktop.events, (QStringList{u"message: Application is already running"_qs, u"end: 0"_qs}));
+        QCOMPARE(desktop.messages.constFirst(),
+                 (FakeDesktop::Message{u"Application is already running"_qs, Desktop::Icon::Information,
+                                       Desktop::Buttons::Ok}));
+        QCOMPARE(desktop.ends, 1);
+        QCOMPARE(desktop.reads, QStringList());
+        QCOMPARE(desktop.settings.size(), 1);
+        QCOMPARE(Forms::loadedKinds(), QList<FormKind>());
+        QVERIFY(!SingleCopyLock().isLocked());
+        QVERIFY(firstCopy.isLocked());
+        QCOMPARE(lockOwner(firstCopy.fileName()), QByteArray::number(QCoreApplication::applicationPid()));
+    }
+
+    // When the first copy has gone, the next one starts.
+    void lockFreedByFirstCopy()
+    {
+        {
+            QLockFile firstCopy(SingleCopyLock().fileName());
+            QVERIFY(firstCopy.tryLock(0));
+            QVERIFY(!StartUp());
+        }
+        UnloadEverything(desktop);
+        QVERIFY(StartUp());
+        QCOMPARE(desktop.ends, 0);
+        QVERIFY(Forms::isLoaded(FormKind::Main));
+    }
+
+    // A lock that cannot be made (here: the runtime folder has gone) is not
+    // another copy: the program starts without it.
+    void lockCannotBeMade()
+    {
+        const QString away = runtimeDir.path() + u".away"_qs;
+        QVERIFY(QDir().rename(runtimeDir.path(), away));
+        const auto restore = qScopeGuard([&] { QDir().rename(away, runtimeDir.path()); });
+        const bool started = StartUp();
+        QCOMPARE(SingleCopyLock().error(), QLockFile::UnknownError);
+        QVERIFY(started);
+        QCOMPARE(desktop.messages.size(), 0);
+        QCOMPARE(desktop.ends, 0);
+        QVERIFY(Forms::frmMain().isVisible());
+        QVERIFY(!SingleCopyLock().isLocked());
+    }
+
+    void staleLock_data()
+    {
+        QTest::addColumn<QString>("hostName");
+        QTest::addColumn<bool>("sameBoot");
+        QTest::newRow("this host") << QSysInfo::machineHostName() << true;
+        QTest::newRow("no host named") << QString() << true;
+        QTest::newRow("written before the machine restarted") << QSysInfo::machineHostName() << false;
+    }
+    // A lock left behind by a copy that no longer runs does not block.
+    void staleLock()
+    {
+        QFETCH(QString, hostName);
+        QFETCH(bool, sameBoot);
+
+        // A lock from before a restart may name any process, even this one.
+        qint64 pid = QCoreApplication::applicationPid();
+        QByteArray appName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+        if (sameBoot) {
+            QProcess gone;
+            gone.start(u"/bin/true"_qs, {});
+            QVERIFY(gone.waitForStarted());
+            pid = gone.processId();
+            QVERIFY(gone.waitForFinished());
+            appName = "kemaris";
+        }
+        QByteArray contents = QByteArray::number(pid) + '\n' + appName + '\n' + hostName.toUtf8() + '\n';
+        if (!sameBoot)
+            contents += QSysInfo::machineUniqueId() + '\n' + "an-earlier-boot" + '\n';
+        QFile lockFile(SingleCopyLock().fileName());
+        QVERIFY(lockFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lockFile.write(contents);
+        lockFile.close();
+
+        QVERIFY(StartUp());
+        QCOMPARE(desktop.messages.size(), 0);
+        QCOMPARE(desktop.ends, 0);
+        QVERIFY(Forms::isLoaded(FormKind::Main));
+        QVERIFY(SingleCopyLock().isLocked());
+        QCOMPARE(lockOwner(SingleCopyLock().fileName()), QByteArray::number(QCoreApplication::applicationPid()));
+    }
+
+    void coBrand_data()
+    {
+        QTest::addColumn<float>("r");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("front");
+
+        const QString co = u"co-brand"_qs, full = u"full brand"_qs;
+        QTest::newRow("1") << 0.0f << 1 << co;
+        QTest::newRow("1.4999") << (1.4999f - 1.0f) / 6.0f << 1 << co;
+        QTest::newRow("1.5 (half, to even 2)") << rHitting(1.5f) << 2 << full;
+        QTest::newRow("1.5001") << (1.5001f - 1.0f) / 6.0f << 2 << full;
+        QTest::newRow("2.5 (half, to even 2)") << rHitting(2.5f) << 2 << full;
+        QTest::newRow("2.5001") << (2.5001f - 1.0f) / 6.0f << 3 << co;
+        QTest::newRow("3.5 (half, to even 4)") << rHitting(3.5f) << 4 << full;
+        QTest::newRow("3.4999") << (3.4999f - 1.0f) / 6.0f << 3 << co;
+        QTest::newRow("4.5 (half, to even 4)") << rHitting(4.5f) << 4 << full;
+        QTest::newRow("4.5001") << (4.5001f - 1.0f) / 6.0f << 5 << co;
+        QTest::newRow("5.5 (half, to even 6)") << rHitting(5.5f) << 6 << full;
+        QTest::newRow("5.4999") << (5.4999f - 1.0f) / 6.0f << 5 << co;
+        QTest::newRow("6.5 (half, to even 6)") << rHitting(6.5f) << 6 << full;
+        QTest::newRow("6.5001") << (6.5001f - 1.0f) / 6.0f << 7 << full;
+        QTest::newRow("6.9999") << (6.9999f - 1.0f) / 6.0f << 7 << full;
+        QTest::newRow("largest r below 1") << std::nextafter(1.0f, 0.0f) << 7 << full;
+    }
+    // Which promotion label the start puts in front; 7 leaves the window as made.
+    void coBrand()
+    {
+        QFETCH(float, r);
+        QFETCH(int, number);
+        QFETCH(QString, front);
+
+        QCOMPARE(CoBrandPick(r), qint16(number));
+        Random::SetSource([r] { return r; });
+        QVERIFY(StartUp());
+        QCOMPARE(intCoBrandRandomNumber, qint16(number));
+        FrmMain &main = Forms::frmMain();
+        QCOMPARE(frontLabel(main), front);
+        QVERIFY(main.isVisible());
+        QCOMPARE(Child<QLabel>(&main, "lblCobrand")->geometry(), Child<QLabel>(&main, "lblFullBrand")->geometry());
+    }
+
+    void closeRule_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("frmMain, File > Exit") << u"main menu"_qs;
+        QTest::newRow("frmMain, close box") << u"main close"_qs;
+        QTest::newRow("frmDisplay, File > Exit") << u"display menu"_qs;
+        QTest::newRow("frmDisplay, close box") << u"display close"_qs;
+        QTest::newRow("frmDisplay after Back and Get sign, File > Exit") << u"display again menu"_qs;
+    }
+    // Every way out of a main window leaves only the exit screen, shown on top.
+    void closeRule()
+    {
+        QFETCH(QString, way);
+        QVERIFY(StartUp());
+        if (way.startsWith(u"display"_qs)) {
+            getSign();
+            QVERIFY(Forms::isLoaded(FormKind::Display));
+            if (way.startsWith(u"display again"_qs)) {
+                Child<QPushButton>(&Forms::frmDisplay(), "cmdBack")->click();
+                getSign();
+            }
+        }
+        desktop.clear();
+
+        if (way == u"main menu"_qs)
+            Child<QAction>(&Forms::frmMain(), "mnuExit")->trigger();
+        else if (way == u"main close"_qs)
+            QVERIFY(Forms::frmMain().close());
+        else if (way.endsWith(u"menu"_qs))
+            Child<QAction>(&Forms::frmDisplay(), "mnuExit")->trigger();
+        else
+            QVERIFY(Forms::frmDisplay().close());
+
+        QCOMPARE(Forms::loadedKinds(), QList<FormKind>{FormKind::NagScreen});
+        QWidget *exitScreen = Forms::loaded(FormKind::NagScreen);
+        QVERIFY(exitScreen->isVisible());
+        QVERIFY(exitScreen->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(exitScreen->windowTitle(), u"Kemaris v2.10"_qs);
+        QCOMPARE(desktop.ends, 0);
+        QCOMPARE(desktop.messages.size(), 0);
+    }
+
+    // Get sign hides the exit screen its close rule brought up; Back does the
+    // same again. It stays the one loaded at the first Get sign.
+    void getSignThenBack()
+    {
+        desktop.settings.insert(ReminderKey, storedDate(desktop.todayDate.addDays(-20)));
+        // Each load of the exit screen would take another quarter.
+        Random::SetSource([next = 0.1f]() mutable {
+            const float r = next;
+            next += 0.25f;
+            return r < 1.0f ? r : 0.9f;
+        });
+        QVERIFY(StartUp());
+
+        getSign();
+        QCOMPARE(Forms::loadedKinds(), (QList<FormKind>{FormKind::Display, FormKind::NagScreen}));
+        QPointer<FrmNagScreen2> exitScreen = &Forms::frmNagScreen2();
+        QVERIFY(exitScreen->isHidden());
+        QVERIFY(Forms::frmDisplay().isVisible());
+        const QString appeal = Child<QLabel>(exitScreen.data(), "Label2")->text();
+        QVERIFY(!appeal.isEmpty());
+
+        for (int round = 0; round < 2; ++round) {
+            const QPointer<FrmDisplay> display = &Forms::frmDisplay();
+            Child<QPushButton>(display.data(), "cmdBack")->click();
+            QCOMPARE(Forms::loadedKinds(), (QList<FormKind>{FormKind::NagScreen, FormKind::Main}));
+            QVERIFY(Forms::frmMain().isVisible());
+            QCOMPARE(Child<QLineEdit>(&Forms::frmMain(), "txtFName")->text(), QString());
+            QVERIFY(exitScreen);
+            QCOMPARE(Forms::loaded(FormKind::NagScreen), exitScreen.data());
+            QVERIFY(exitScreen->isHidden());
+            QCOMPARE(Child<QLabel>(exitScreen.data(), "Label2")->text(), appeal);
+
+            getSign();
+            QCOMPARE(Forms::loaded(FormKind::NagScreen), exitScreen.data());
+            QVERIFY(exitScreen->isHidden());
+            QCOMPARE(Child<QLabel>(exitScreen.data(), "Label2")->text(), appeal);
+        }
+        QCOMPARE(desktop.messageTexts(), QStringList{Question}); // asked once in the whole run
+        QCOMPARE(desktop.ends, 0);
+    }
+
+    void exitScreenEnds_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("before");
+        for (const char *how : {"Exit button", "close box", "Alt+X"}) {
+            QTest::addRow("%s, after frmMain closed", how) << QString::fromLatin1(how) << u"main closed"_qs;
+            QTest::addRow("%s, after frmDisplay closed", how) << QString::fromLatin1(how) << u"display closed"_qs;
+            QTest::addRow("%s, main windows still loaded", how) << QString::fromLatin1(how) << u"all loaded"_qs;
+            QTest::addRow("%s, loaded before frmMain", how) << QString::fromLatin1(how) << u"after back"_qs;
+        }
+    }
+    // The exit screen's Exit and its close box end the process once and leave
+    // no window loaded.
+    void exitScreenEnds()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, before);
+        QVERIFY(StartUp());
+        if (before == u"main closed"_qs) {
+            QVERIFY(Forms::frmMain().close());
+        } else if (before == u"display closed"_qs) {
+            getSign();
+            QVERIFY(Forms::frmDisplay().close());
+        } else if (before == u"all loaded"_qs) {
+            Forms::frmDisplay().show();
+            ShowExitScreen();
+        } else {
+            getSign();
+            Child<QPushButton>(&Forms::frmDisplay(), "cmdBack")->click();
+            ShowExitScreen();
+        }
+        FrmNagScreen2 &exitScreen = Forms::frmNagScreen2();
+        QVERIFY(exitScreen.isVisible());
+        desktop.clear();
+
+        if (how == u"Exit button"_qs) {
+            QTest::mouseClick(Child<QPushButton>(&exitScreen, "cmdClose"), Qt::LeftButton);
+        } else if (how == u"Alt+X"_qs) {
+            exitScreen.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&exitScreen));
+            QTest::keyClick(&exitScreen, Qt::Key_X, Qt::AltModifier);
+            QTRY_COMPARE(desktop.ends, 1); // a mnemonic clicks after showing the press
+        } else {
+            QVERIFY(exitScreen.close());
+        }
+
+        QCOMPARE(desktop.ends, 1);
+        QCOMPARE(desktop.events.count(u"end: 0"_qs), 1);
+        QCOMPARE(desktop.events.constLast(), u"end: 0"_qs);
+        QCOMPARE(Forms::loadedKinds(), QList<FormKind>());
+        QCOMPARE(desktop.messages.size(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!window->objectName().isEmpty())
+                QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        }
+    }
+
+    void unloadAllForms_data()
+    {
+        QTest::addColumn<QList<FormKind>>("load"); // in this order
+        QTest::addColumn<int>("reenterFrom");      // -1: call UnloadAllForms itself
+        using K = FormKind;
+        QTest::newRow("nothing loaded") << QList<K>{} << -1;
+        QTest::newRow("frmMain") << QList<K>{K::Main} << -1;
+        QTest::newRow("frmMain, frmDisplay") << QList<K>{K::Main, K::Display} << -1;
+        QTest::newRow("exit screen") << QList<K>{K::NagScreen} << -1;
+        QTest::newRow("exit screen, then frmMain") << QList<K>{K::NagScreen, K::Main} << -1;
+        QTest::newRow("frmDisplay, exit screen, frmMain") << QList<K>{K::Display, K::NagScreen, K::Main} << -1;
+        QTest::newRow("every window") << QList<K>{K::Main, K::Display, K::About, K::NagScreen} << -1;
+        QTest::newRow("unloading the exit screen") << QList<K>{K::Main, K::Display, K::NagScreen} << int(K::NagScreen);
+        QTest::newRow("unloading the exit screen, loaded first")
+            << QList<K>{K::NagScreen, K::Display, K::Main} << int(K::NagScreen);
+    }
+    // UnloadAllForms unloads every window once, also when an unload step
+    // reaches it again, and ends the process once.
+    void unloadAllForms()
+    {
+        QFETCH(QList<FormKind>, load);
+        QFETCH(int, reenterFrom);
+        QList<QPointer<QWidget>> windows;
+        for (const FormKind kind : load) {
+            switch (kind) {
+            case FormKind::Main:
+                Forms::frmMain().show();
+                break;
+            case FormKind::Display:
+                Forms::frmDisplay().show();
+                break;
+            case FormKind::About:
+                Forms::frmAbout();
+                break;
+            case FormKind::NagScreen:
+                Forms::frmNagScreen2();
+                break;
+            }
+            windows << Forms::loaded(kind);
+        }
+        QCOMPARE(Forms::loadedKinds(), load);
+        desktop.clear();
+
+        if (reenterFrom < 0)
+            UnloadAllForms();
+        else
+            Forms::unload(FormKind(reenterFrom));
+
+        QCOMPARE(desktop.ends, 1);
+        QCOMPARE(desktop.events, QStringList{u"end: 0"_qs});
+        QCOMPARE(Forms::loadedKinds(), QList<FormKind>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<QWidget> &window : windows)
+            QVERIFY(!window);
+        // A second call (the next shutdown of a test) ends again: nothing is left half-done.
+        UnloadAllForms();
+        QCOMPARE(desktop.ends, 2);
+    }
+};
+
+QTEST_MAIN(TestLifecycle)
+#include "tst_lifecycle.moc"
