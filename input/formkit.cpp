@@ -79,22 +79,32 @@ public:
     }
 };
 
-QAccessibleInterface *linkLabelFactory(const QString &className, QObject *object)
+QAccessibleInterface *accessibleRoles(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("LinkLabel") && object && object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("LinkLabel"))
         return new AccessibleLinkLabel(static_cast<QWidget *>(object));
+    // A picture box is a picture to assistive tools, named by what it shows.
+    if (className == QLatin1String("PictureBox"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     return nullptr;
 }
 
 } // namespace
 
-LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+void InstallAccessibleRoles()
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(linkLabelFactory);
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleRoles);
         return true;
     }();
-    Q_UNUSED(factoryInstalled);
+    Q_UNUSED(installed);
+}
+
+LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+    InstallAccessibleRoles();
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);

@@ -38,6 +38,9 @@ void SetTextColor(QWidget *widget, const QColor &color);
 void SetUpFixedWindow(QWidget *window, const QSize &size, const QString &caption);
 void CentreOnScreen(QWidget *window);
 
+// Tells assistive tools that link labels are links and picture boxes pictures.
+void InstallAccessibleRoles();
+
 // A label that acts as a link to a web page: underlined, a pointing hand
 // under the mouse, clicked on a left-button click. Screen readers see it as
 // a link they can press.

@@ -25,6 +25,7 @@
 PictureBox::PictureBox(const QList<Image> &images, QWidget *parent)
     : QWidget(parent), m_images(images), m_renderer(new QSvgRenderer(this))
 {
+    InstallAccessibleRoles();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

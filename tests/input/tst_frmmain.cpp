@@ -299,7 +299,9 @@ private slots:
         QVERIFY(display.isVisible());
         QCOMPARE(display.windowTitle(), u"Kemaris v2.10"_qs);
         QCOMPARE(display.picGod->picture(), SignNumber(sign));
-        QCOMPARE(QAccessible::queryAccessibleInterface(display.picGod)->text(QAccessible::Name), DisplayName(sign));
+        QAccessibleInterface *portrait = QAccessible::queryAccessibleInterface(display.picGod);
+        QCOMPARE(portrait->role(), QAccessible::Graphic);
+        QCOMPARE(portrait->text(QAccessible::Name), DisplayName(sign));
         QCOMPARE(display.lblGodName->text(), DisplayName(sign));
         QCOMPARE(display.RTB->toPlainText(), reportOf(sign));
         QCOMPARE(display.RTB->SelStart(), 0);
