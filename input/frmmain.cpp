@@ -124,6 +124,7 @@ FrmMain::FrmMain()
                                            "border-radius: 2px; }"
                                            "QPushButton:pressed { background: #E8E8A8; }"
                                            "QPushButton:focus { border: 2px solid #000000; }"));
+    Command1->setAutoDefault(true); // Enter presses it when it has the focus, as Space does
     connect(Command1, &QPushButton::clicked, this, &FrmMain::Command1_Click);
 
     auto *bottom = Place(new QFrame(client), "Frame5", 0, 3120, 6615, 975);
@@ -242,15 +243,18 @@ void FrmMain::Command1_Click()
     // This window is discarded here; nothing of it may be used below.
     Forms::unload(FormKind::Main);
     HideExitScreen();
+    display.activateWindow();
 }
 
 bool FrmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        for (QLineEdit *box : {txtFName, txtMName, txtlName}) {
-            if (watched == box)
-                return filterNameKey(box, static_cast<QKeyEvent *>(event));
-        }
+    for (QLineEdit *box : {txtFName, txtMName, txtlName}) {
+        if (watched != box)
+            continue;
+        if (event->type() == QEvent::KeyPress)
+            return filterNameKey(box, static_cast<QKeyEvent *>(event));
+        if (event->type() == QEvent::InputMethod)
+            return filterComposedText(box, static_cast<QInputMethodEvent *>(event));
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -272,9 +276,6 @@ static char16_t typedCode(const QKeyEvent *event)
     default:
         break;
     }
-    // Alt with a key is an access key or a menu, not typing.
-    if (event->modifiers().testFlag(Qt::AltModifier))
-        return 0;
     const bool control = event->modifiers().testFlag(Qt::ControlModifier);
     if (control && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
         return static_cast<char16_t>(event->key() - Qt::Key_A + 1); // Ctrl+V is 22
@@ -287,6 +288,28 @@ bool FrmMain::filterNameKey(QLineEdit *box, QKeyEvent *event)
     const char16_t code = typedCode(event);
     if (code == 0)
         return false;
+    // Alt with a key is an access key; one that no control claimed types nothing.
+    if (event->modifiers().testFlag(Qt::AltModifier))
+        return true;
+    return typeInto(box, code);
+}
+
+// Text finished in an input method (compose keys, an on-screen keyboard)
+// goes through the same filter, one character at a time.
+bool FrmMain::filterComposedText(QLineEdit *box, QInputMethodEvent *event)
+{
+    for (const QChar ch : event->commitString()) {
+        if (!typeInto(box, ch.unicode()))
+            box->insert(QString(ch));
+    }
+    return true;
+}
+
+// Applies the name-box filter to one typed character; true when the filter
+// dealt with it (refused it, or inserted its capital), false when the
+// character goes in as typed.
+bool FrmMain::typeInto(QLineEdit *box, char16_t code)
+{
     const KeyFilterResult result = FilterNameKey(code);
     if (!result.accepted) {
         Desktop::current().message(this, result.message, Desktop::Icon::Information);

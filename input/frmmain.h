@@ -11,6 +11,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QInputMethodEvent;
+class QKeyEvent;
 class QPushButton;
 class LinkLabel;
 
@@ -68,6 +70,8 @@ protected:
 private:
     void buildMenus();
     bool filterNameKey(QLineEdit *box, QKeyEvent *event);
+    bool filterComposedText(QLineEdit *box, QInputMethodEvent *event);
+    bool typeInto(QLineEdit *box, char16_t code);
 
     bool m_centred = false;
 };

@@ -17,10 +17,10 @@ Desktop *installed = nullptr;
 
 Desktop &Desktop::current()
 {
-    if (!installed) {
-        static QtDesktop fallback;
-        installed = &fallback;
-    }
+    // No silent fallback: a test that forgot its fake must not open real
+    // message boxes or a browser.
+    if (!installed)
+        qFatal("No desktop installed: call Desktop::install first");
     return *installed;
 }
 

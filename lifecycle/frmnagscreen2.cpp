@@ -88,6 +88,7 @@ FrmNagScreen2::FrmNagScreen2()
     Check1->setCursor(Qt::PointingHandCursor);
 
     cmdClose = Place(new QPushButton(QStringLiteral("E&xit"), this), "cmdClose", 6000, 2760, 1245, 375);
+    cmdClose->setAutoDefault(true); // Enter presses the focused button, as Space does
 
     Frame2 = Place(navyFrame(this, QStringLiteral("Refer A Friend")), "Frame2", 120, 3240, 7065, 1455);
     txtName = Place(formBox(Frame2, QString::fromUtf16(ReferAFriendPlaceholder::YourName)), "txtName", 85, 360, 3375,
@@ -101,6 +102,7 @@ FrmNagScreen2::FrmNagScreen2()
     cmdSubmit = Place(new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2), "cmdSubmit", 1920, 1080, 3375,
                       285);
     cmdSubmit->setFont(Verdana(8.25, true));
+    cmdSubmit->setAutoDefault(true);
     // Lies below the frame's lower edge: never seen, but reached with Tab and sent.
     txtMessage = Place(new QPlainTextEdit(Frame2), "txtMessage", 4800, 3600, 1815, 495);
     txtMessage->setFont(Verdana(8.25));

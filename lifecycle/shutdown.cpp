@@ -24,6 +24,9 @@ void ShowExitScreen()
     // Loading it makes it visible and on top; showing it again changes nothing.
     FrmNagScreen2 &exitScreen = Forms::frmNagScreen2();
     exitScreen.show();
+    // Its load shows it without taking the focus; being shown by a closing
+    // window, it takes it, as the last window left.
+    exitScreen.activateWindow();
 }
 
 void HideExitScreen()

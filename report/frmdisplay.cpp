@@ -69,6 +69,7 @@ const QColor Slate(94, 94, 94);
 QPushButton *panelButton(QWidget *parent, const QString &caption)
 {
     auto *button = new QPushButton(caption, parent);
+    button->setAutoDefault(true); // Enter presses it when it has the focus, as Space does
     button->setFont(Verdana(8.25));
     button->setStyleSheet(QStringLiteral("QPushButton { background: #EEE8AA; color: black; border: 1px solid #404040; "
                                          "border-radius: 2px; }"
@@ -220,6 +221,7 @@ void FrmDisplay::cmdBack_Click()
     // This window is discarded here; nothing of it may be used below.
     Forms::unload(FormKind::Display);
     HideExitScreen();
+    main.activateWindow();
 }
 
 void FrmDisplay::closeEvent(QCloseEvent *event)

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -214,6 +215,14 @@ private slots:
         QCOMPARE(main.cmbYear->currentText(), year);
     }
 
+    void enterPressesTheFocusedButton()
+    {
+        FrmMain &main = shownMain();
+        main.Command1->setFocus();
+        QTest::keyClick(main.Command1, Qt::Key_Return);
+        QCOMPARE(desktop.messageTexts(), QStringList{u"Please Enter First Name!"_qs});
+    }
+
     void accessKeyPressesTheButton()
     {
         FrmMain &main = shownMain();
@@ -250,6 +259,18 @@ private slots:
                 QCOMPARE(m.text, u"Please Enter Only Alphabet"_qs);
                 QCOMPARE(m.icon, Desktop::Icon::Information);
             }
+            // Alt with a key nobody claims types nothing and says nothing.
+            QTest::keyClick(box, Qt::Key_A, Qt::AltModifier);
+            QTest::keyClick(box, Qt::Key_1, Qt::AltModifier);
+            QCOMPARE(box->text(), u"AB "_qs);
+            QCOMPARE(desktop.messages.size(), 5);
+            // Text finished in an input method goes through the same filter.
+            QInputMethodEvent composed;
+            composed.setCommitString(u"\u00e91a"_qs);
+            QApplication::sendEvent(box, &composed);
+            QCOMPARE(box->text(), u"AB A"_qs);
+            QCOMPARE(desktop.messages.size(), 7);
+            box->setText(u"AB "_qs);
             // Text that arrives other than by typing is left as it is.
             QApplication::clipboard()->setText(u"o'neil-2"_qs);
             box->paste();
@@ -330,9 +351,13 @@ private slots:
         first.Command1_Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+        desktop.clear();
         QTest::mouseClick(Forms::frmDisplay().cmdBack, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!Forms::isLoaded(FormKind::Display));
+        // The new window's load ran the update reminder again (silently: it asked today).
+        QCOMPARE(desktop.reads.size(), 1);
+        QVERIFY(desktop.messages.isEmpty());
         FrmMain &again = shownMain();
         QVERIFY(again.isVisible());
         QCOMPARE(stateOf(again), fresh);

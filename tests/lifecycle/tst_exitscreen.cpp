@@ -470,6 +470,24 @@ private slots:
                                  u"&taf5=bob%40example.org&taf6=https://www.lorvanesoftwares.com/kemaris/"_qs;
         QCOMPARE(strTellAFriendURL, expected);
         QCOMPARE(desktop.openedAddresses(), QStringList{expected});
+        // Unchanged boxes, pressed again (with Enter on the focused button):
+        // the same address, opened again; the screen keeps its texts.
+        Child<QPushButton>(&screen, "cmdSubmit")->setFocus();
+        QTest::keyClick(Child<QPushButton>(&screen, "cmdSubmit"), Qt::Key_Return);
+        QCOMPARE(desktop.openedAddresses(), QStringList({expected, expected}));
+        QCOMPARE(Child<QLineEdit>(&screen, "txtName")->text(), u" Ann Lee"_qs);
+    }
+
+    void tabOrder()
+    {
+        FrmNagScreen2 &screen = exitScreen();
+        QCOMPARE(QApplication::focusWidget(), Child<QWidget>(&screen, "cmdClose"));
+        const char *const order[] = {"Check1",   "picNagscreen2Icon", "txtName",       "cmdSubmit", "txtEmail",
+                                     "txtFriendEmail", "txtFriendName", "txtMessage", "cmdClose"};
+        for (const char *name : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+        }
     }
 
     // The check box opens the board's home page on every click and never
