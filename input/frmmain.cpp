@@ -12,7 +12,6 @@
 #include "report/richtextbox.h"
 #include "report/writereport.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -77,14 +76,9 @@ QComboBox *pickList(QWidget *parent)
 
 } // namespace
 
-FrmMain::FrmMain()
+FrmMain::FrmMain() : MainForm(FormKind::Main, "frmMain", Dark)
 {
-    setObjectName(QStringLiteral("frmMain"));
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setFont(Verdana(8.25));
-    SetBackground(client, Dark);
-    setCentralWidget(client);
+    QWidget *client = this->client();
 
     auto *top = Place(new QFrame(client), "Frame2", 0, 0, 6615, 615);
     SetBackground(top, Cream);
@@ -160,16 +154,13 @@ FrmMain::FrmMain()
     connect(lblFullBrand, &LinkLabel::clicked, this, [] { OpenWebPage(WebPage::FullyBrandedPage); });
 
     buildMenus();
-    client->setFixedSize(TwipsRect(0, 0, 6615, 4125).size());
-    SetUpFixedWindow(this, QSize(client->width(), client->height() + menuBar()->sizeHint().height()),
-                     QString::fromUtf16(Brand::WindowCaption));
+    fixClientSize(6615, 4125);
     txtFName->setFocus();
 }
 
 void FrmMain::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("menuBar"));
     mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuAstro = mnuFile->addAction(QStringLiteral("Get My &Egyptian Astrology Sign"), this, &FrmMain::Command1_Click);
@@ -320,19 +311,4 @@ bool FrmMain::typeInto(QLineEdit *box, char16_t code)
         return true;
     }
     return false;
-}
-
-void FrmMain::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    Forms::closedByUser(FormKind::Main);
-}
-
-void FrmMain::showEvent(QShowEvent *event)
-{
-    if (!m_centred) {
-        m_centred = true;
-        CentreOnScreen(this);
-    }
-    QMainWindow::showEvent(event);
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "input/sitemenus.h"
-#include "lifecycle/forms.h"
-
-#include <QMainWindow>
+#include "input/mainform.h"
 
 class QAction;
 class QComboBox;
@@ -18,7 +15,7 @@ class LinkLabel;
 
 // The personal-details window: names, birth date, and the button that gets
 // the sign.
-class FrmMain : public QMainWindow, public FormHooks, public SiteMenus {
+class FrmMain : public MainForm {
     Q_OBJECT
 public:
     FrmMain();
@@ -63,15 +60,11 @@ public:
     void bringToFront(LinkLabel *label);
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void buildMenus();
     bool filterNameKey(QLineEdit *box, QKeyEvent *event);
     bool filterComposedText(QLineEdit *box, QInputMethodEvent *event);
     bool typeInto(QLineEdit *box, char16_t code);
-
-    bool m_centred = false;
 };

@@ -10,7 +10,6 @@
 #include "report/richtextbox.h"
 
 #include <QAccessible>
-#include <QCloseEvent>
 #include <QDir>
 #include <QComboBox>
 #include <QFileInfo>
@@ -81,14 +80,9 @@ QPushButton *panelButton(QWidget *parent, const QString &caption)
 
 } // namespace
 
-FrmDisplay::FrmDisplay()
+FrmDisplay::FrmDisplay() : MainForm(FormKind::Display, "frmDisplay", Slate)
 {
-    setObjectName(QStringLiteral("frmDisplay"));
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setFont(Verdana(8.25));
-    SetBackground(client, Slate);
-    setCentralWidget(client);
+    QWidget *client = this->client();
 
     Frame2 = Place(new QFrame(client), "Frame2", 20, 0, 11160, 615);
     SetBackground(Frame2, Sand);
@@ -140,15 +134,12 @@ FrmDisplay::FrmDisplay()
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
 
     buildMenus();
-    client->setFixedSize(TwipsRect(0, 0, 11190, 6720).size());
-    SetUpFixedWindow(this, QSize(client->width(), client->height() + menuBar()->sizeHint().height()),
-                     QString::fromUtf16(Brand::WindowCaption));
+    fixClientSize(11190, 6720);
 }
 
 void FrmDisplay::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("menuBar"));
     nuFile = bar->addMenu(QStringLiteral("&File"));
     nuFile->setObjectName(QStringLiteral("nuFile"));
     mnuSave = nuFile->addAction(QStringLiteral("&Save"), this, &FrmDisplay::cmdSave_Click);
@@ -222,19 +213,4 @@ void FrmDisplay::cmdBack_Click()
     Forms::unload(FormKind::Display);
     HideExitScreen();
     main.activateWindow();
-}
-
-void FrmDisplay::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    Forms::closedByUser(FormKind::Display);
-}
-
-void FrmDisplay::showEvent(QShowEvent *event)
-{
-    if (!m_centred) {
-        m_centred = true;
-        CentreOnScreen(this);
-    }
-    QMainWindow::showEvent(event);
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "input/sitemenus.h"
-#include "lifecycle/forms.h"
+#include "input/mainform.h"
 
-#include <QMainWindow>
 #include <QStringList>
 
 class QAction;
@@ -39,7 +37,7 @@ private:
 
 // The report window: the deity's portrait and name and the sign's report,
 // with save, print and back.
-class FrmDisplay : public QMainWindow, public FormHooks, public SiteMenus {
+class FrmDisplay : public MainForm {
     Q_OBJECT
 public:
     FrmDisplay();
@@ -73,11 +71,7 @@ public:
     static QList<PictureBox::Image> IMGList();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void buildMenus();
-
-    bool m_centred = false;
 };
