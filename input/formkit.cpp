@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 
 QRect TwipsRect(int left, int top, int width, int height)
@@ -134,4 +135,17 @@ LinkLabel *PromotionLabel(QWidget *parent, const QString &text)
     SetTextColor(label, QColor(0, 0, 255));
     SetBackground(label, QPalette().color(QPalette::Button));
     return label;
+}
+
+QPushButton *PaintedButton(const QString &caption, QWidget *parent, const QColor &background,
+                           const QColor &focusFrame)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setAutoDefault(true);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: 1px solid #404040; "
+                                         "border-radius: 2px; }"
+                                         "QPushButton:pressed { background: %2; }"
+                                         "QPushButton:focus { border: 2px solid %3; }")
+                              .arg(background.name(), background.darker(110).name(), focusFrame.name()));
+    return button;
 }

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+
+class QPushButton;
 #include <QRect>
 
 // Small pieces shared by the program's windows, whose layouts are given in
@@ -59,6 +61,11 @@ protected:
 private:
     bool m_pressed = false;
 };
+
+// A push button painted in its own background colour, with a visible focus
+// frame; Enter presses it when it has the focus, as Space does.
+QPushButton *PaintedButton(const QString &caption, QWidget *parent, const QColor &background,
+                           const QColor &focusFrame = Qt::black);
 
 // The co-brand and fully-branded offers: bold underlined blue on the
 // button-face colour, centred and word-wrapped.

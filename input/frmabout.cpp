@@ -58,14 +58,10 @@ FrmAbout::FrmAbout()
     Line2->setGeometry(QRect(QPoint(Twips(-60), Twips(3600)), QPoint(Twips(6090), Twips(3600))));
     SetBackground(Line2, Qt::white);
 
-    cmdOK = Place(new QPushButton(QStringLiteral("OK"), this), "cmdOK", 4650, 3720, 1260, 345);
-    cmdOK->setStyleSheet(QStringLiteral("QPushButton { background: #EEE8AA; color: black; border: 1px solid #202020; "
-                                        "border-radius: 2px; }"
-                                        "QPushButton:pressed { background: #D8D090; }"
-                                        "QPushButton:focus { border: 2px solid #FFFFFF; }"));
+    cmdOK = Place(PaintedButton(QStringLiteral("OK"), this, QColor(0xEE, 0xE8, 0xAA), Qt::white), "cmdOK", 4650,
+                  3720, 1260, 345);
     // Enter and Esc both close the window through OK.
     cmdOK->setDefault(true);
-    cmdOK->setAutoDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     connect(lblHomePage, &LinkLabel::clicked, this, [] { OpenWebPage(WebPage::HomePage); });

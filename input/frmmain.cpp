@@ -73,17 +73,15 @@ QComboBox *pickList(QWidget *parent)
     return list;
 }
 
-
 } // namespace
 
 FrmMain::FrmMain() : MainForm(FormKind::Main, "frmMain", Dark)
 {
     QWidget *client = this->client();
 
-    auto *top = Place(new QFrame(client), "Frame2", 0, 0, 6615, 615);
-    SetBackground(top, Cream);
-    Frame2 = top;
-    Label61 = Place(new LinkLabel(Brand::Slogan(), top), "Label61", 120, 120, 6360, 585);
+    Frame2 = Place(new QFrame(client), "Frame2", 0, 0, 6615, 615);
+    SetBackground(Frame2, Cream);
+    Label61 = Place(new LinkLabel(Brand::Slogan(), Frame2), "Label61", 120, 120, 6360, 585);
     Label61->setFont(Verdana(9, false, true));
     Label61->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     SetTextColor(Label61, Qt::black);
@@ -111,14 +109,9 @@ FrmMain::FrmMain() : MainForm(FormKind::Main, "frmMain", Dark)
     Label6 = Place(fieldLabel(birth, QStringLiteral("Year:-")), "Label6", 240, 1245, 540, 195);
     cmbYear = Place(pickList(birth), "cmbYear", 1080, 1200, 1335, 315);
 
-    Command1 = Place(new QPushButton(QStringLiteral("Get my &Egyptian Astrology Sign"), details), "Command1", 80,
-                     2040, 6465, 375);
+    Command1 = Place(PaintedButton(QStringLiteral("Get my &Egyptian Astrology Sign"), details, Cream), "Command1",
+                     80, 2040, 6465, 375);
     Command1->setFont(Verdana(8.25, true));
-    Command1->setStyleSheet(QStringLiteral("QPushButton { background: #FFFFC0; color: black; border: 1px solid #808080; "
-                                           "border-radius: 2px; }"
-                                           "QPushButton:pressed { background: #E8E8A8; }"
-                                           "QPushButton:focus { border: 2px solid #000000; }"));
-    Command1->setAutoDefault(true); // Enter presses it when it has the focus, as Space does
     connect(Command1, &QPushButton::clicked, this, &FrmMain::Command1_Click);
 
     auto *bottom = Place(new QFrame(client), "Frame5", 0, 3120, 6615, 975);

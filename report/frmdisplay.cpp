@@ -10,10 +10,10 @@
 #include "report/richtextbox.h"
 
 #include <QAccessible>
-#include <QDir>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLineEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
@@ -65,18 +65,6 @@ namespace {
 const QColor Sand(238, 232, 170);
 const QColor Slate(94, 94, 94);
 
-QPushButton *panelButton(QWidget *parent, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setAutoDefault(true); // Enter presses it when it has the focus, as Space does
-    button->setFont(Verdana(8.25));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: #EEE8AA; color: black; border: 1px solid #404040; "
-                                         "border-radius: 2px; }"
-                                         "QPushButton:pressed { background: #D8D090; }"
-                                         "QPushButton:focus { border: 2px solid #000000; }"));
-    return button;
-}
-
 
 } // namespace
 
@@ -104,10 +92,10 @@ FrmDisplay::FrmDisplay() : MainForm(FormKind::Display, "frmDisplay", Slate)
 
     Frame1 = Place(new QFrame(client), "Frame1", 9340, 4055, 1770, 1890);
     SetBackground(Frame1, Slate);
-    cmdSave = Place(panelButton(Frame1, QStringLiteral("&Save")), "cmdSave", 360, 360, 1125, 345);
+    cmdSave = Place(PaintedButton(QStringLiteral("&Save"), Frame1, Sand), "cmdSave", 360, 360, 1125, 345);
     cmdSave->setFont(FormFont(QStringLiteral("MS Sans Serif"), 8.25));
-    cmdPrint = Place(panelButton(Frame1, QStringLiteral("&Print")), "cmdPrint", 360, 840, 1125, 345);
-    cmdBack = Place(panelButton(Frame1, QStringLiteral("&Back")), "cmdBack", 360, 1320, 1125, 345);
+    cmdPrint = Place(PaintedButton(QStringLiteral("&Print"), Frame1, Sand), "cmdPrint", 360, 840, 1125, 345);
+    cmdBack = Place(PaintedButton(QStringLiteral("&Back"), Frame1, Sand), "cmdBack", 360, 1320, 1125, 345);
     connect(cmdSave, &QPushButton::clicked, this, &FrmDisplay::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &FrmDisplay::cmdPrint_Click);
     connect(cmdBack, &QPushButton::clicked, this, &FrmDisplay::cmdBack_Click);
