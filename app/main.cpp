@@ -1,6 +1,6 @@
 #include "content/brand.h"
 #include "content/content.h"
-#include "lifecycle/desktop.h"
+#include "desktop/desktop.h"
 #include "lifecycle/startup.h"
 
 #include <QApplication>
@@ -9,7 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf16(Brand::ApplicationTitle));
+    QApplication::setApplicationName(Brand::ApplicationTitle);
     QApplication::setWindowIcon(QIcon(Content::IconPath()));
     // The program ends through its exit screen, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);

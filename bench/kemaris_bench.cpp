@@ -4,7 +4,7 @@
 #include "engine/calendar.h"
 #include "engine/sign.h"
 #include "input/frmmain.h"
-#include "lifecycle/forms.h"
+#include "lifecycle/windows.h"
 #include "lifecycle/startup.h"
 #include "report/reportdocument.h"
 #include "report/richtextbox.h"

@@ -4,7 +4,7 @@ namespace Brand {
 
 QString Slogan()
 {
-    return u"Join our mystic forum - Visit "_qs + QString::fromUtf16(BoardDomain) + u" Now"_qs;
+    return u"Join our mystic forum - Visit "_s + BoardDomain + u" Now"_s;
 }
 
 } // namespace Brand

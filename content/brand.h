@@ -1,27 +1,31 @@
 #pragma once
 
+#include "content/version.h"
+
 #include <QString>
 
 // The maker's names and addresses, each written once.
 namespace Brand {
+using namespace Qt::Literals::StringLiterals;
 
-inline constexpr char16_t ApplicationTitle[] = u"Kemaris";
-inline constexpr char16_t WindowCaption[] = u"Kemaris v2.10";
-inline constexpr char16_t MakerName[] = u"Lorvane Softwares";
+inline const QString ApplicationTitle = u"Kemaris"_s;
+// The caption of every window: the title and the version.
+inline const QString WindowCaption = ApplicationTitle + u" v"_s + Version::Text;
+inline const QString MakerName = u"Lorvane Softwares"_s;
 
 // Host of the maker's web site; every page and the refer-a-friend request
 // are addresses on it.
-inline constexpr char16_t SiteHost[] = u"www.lorvanesoftwares.com";
+inline const QString SiteHost = u"www.lorvanesoftwares.com"_s;
 // Domain of the maker's discussion board, named on the slogan and the exit screen.
-inline constexpr char16_t BoardDomain[] = u"lorvaneforum.com";
+inline const QString BoardDomain = u"lorvaneforum.com"_s;
 
 // The two promotion labels of both main windows, which share one place.
-inline constexpr char16_t CoBrandCaption[] =
+inline const QString CoBrandCaption =
     u"Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &  "
-    u"link here. See \"Help\" for details.Click Here for more info on co-branding.";
-inline constexpr char16_t FullBrandCaption[] =
+    u"link here. See \"Help\" for details.Click Here for more info on co-branding."_s;
+inline const QString FullBrandCaption =
     u"Home Business Opportunity. Start your own Internet business and make money online. Get this software fully "
-    u"branded for your website. Click here for more details.";
+    u"branded for your website. Click here for more details."_s;
 
 // The one-line slogan of the top strip of both main windows.
 QString Slogan();

@@ -2,11 +2,13 @@
 
 #include <QFile>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace Content {
 
 QString TextPath(QStringView stem)
 {
-    return u":/text/"_qs + stem.toString() + u".txt"_qs;
+    return u":/text/"_s + stem.toString() + u".txt"_s;
 }
 
 QString ReadText(QStringView stem)
@@ -22,12 +24,12 @@ QString ReadText(QStringView stem)
 
 QString PortraitPath(QStringView stem)
 {
-    return u":/portraits/"_qs + stem.toString() + u".svg"_qs;
+    return u":/portraits/"_s + stem.toString() + u".svg"_s;
 }
 
 QString IconPath()
 {
-    return QStringLiteral(":/icon/kemaris.svg");
+    return u":/icon/kemaris.svg"_s;
 }
 
 QString ExitPromoText()

@@ -52,18 +52,18 @@ struct SignProfile {
 // portrait) are stored under.
 struct SignCatalogueEntry {
     Sign sign;
-    const char16_t *DisplayName;
-    const char16_t *FileStem;
-    const char16_t *CompatibleSigns;
-    const char16_t *LuckyColorMale;
-    const char16_t *LuckyColorFemale;
-    const char16_t *Polarity;
-    const char16_t *RulingDeity;
-    const char16_t *Keywords;
-    const char16_t *Role;
-    const char16_t *SacredAnimal;
-    const char16_t *Appearance;
-    const char16_t *ZodiacSign;
+    QString DisplayName;
+    QString FileStem;
+    QString CompatibleSigns;
+    QString LuckyColorMale;
+    QString LuckyColorFemale;
+    QString Polarity;
+    QString RulingDeity;
+    QString Keywords;
+    QString Role;
+    QString SacredAnimal;
+    QString Appearance;
+    QString ZodiacSign;
 };
 
 extern const std::array<SignCatalogueEntry, SignCount> SignCatalogue;

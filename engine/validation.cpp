@@ -1,9 +1,9 @@
 #include "engine/validation.h"
 
 namespace {
-ValidationResult refused(const char16_t *message, FocusTarget focus = FocusTarget::Unchanged)
+ValidationResult refused(const QString &message, FocusTarget focus = FocusTarget::Unchanged)
 {
-    return {false, QString::fromUtf16(message), focus};
+    return {false, message, focus};
 }
 } // namespace
 
@@ -41,5 +41,5 @@ KeyFilterResult FilterNameKey(char16_t code)
         return {true, static_cast<char16_t>(code - 32), {}};
     if (code == backspace || code == enter || code == space)
         return {true, code, {}};
-    return {false, 0, QString::fromUtf16(ValidationMessage::OnlyAlphabet)};
+    return {false, 0, ValidationMessage::OnlyAlphabet};
 }

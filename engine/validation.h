@@ -7,11 +7,12 @@
 // message and moves the focus as answered.
 
 namespace ValidationMessage {
-inline constexpr char16_t FirstNameMissing[] = u"Please Enter First Name!";
-inline constexpr char16_t LastNameMissing[] = u"Please Enter Last Name !";
-inline constexpr char16_t NoSuchDay[] = u"Please Enter Correct Date !";
-inline constexpr char16_t NotLeapYear[] = u"Please Enter Correct Date Or Month!";
-inline constexpr char16_t OnlyAlphabet[] = u"Please Enter Only Alphabet";
+using namespace Qt::Literals::StringLiterals;
+inline const QString FirstNameMissing = u"Please Enter First Name!"_s;
+inline const QString LastNameMissing = u"Please Enter Last Name !"_s;
+inline const QString NoSuchDay = u"Please Enter Correct Date !"_s;
+inline const QString NotLeapYear = u"Please Enter Correct Date Or Month!"_s;
+inline const QString OnlyAlphabet = u"Please Enter Only Alphabet"_s;
 } // namespace ValidationMessage
 
 enum class FocusTarget { Unchanged, FirstName, LastName };

@@ -1,16 +1,12 @@
 #include "input/frmmain.h"
 
 #include "content/brand.h"
-#include "engine/calendar.h"
+#include "desktop/desktop.h"
+#include "desktop/webpages.h"
 #include "engine/validation.h"
-#include "input/formkit.h"
+#include "forms/formkit.h"
+#include "forms/linklabel.h"
 #include "input/updatereminder.h"
-#include "input/webpages.h"
-#include "lifecycle/desktop.h"
-#include "lifecycle/shutdown.h"
-#include "report/frmdisplay.h"
-#include "report/richtextbox.h"
-#include "report/writereport.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -19,11 +15,17 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
-const QColor Dark(0x40, 0x40, 0x40);
-const QColor Cream(0xFF, 0xFF, 0xC0);
-const QColor Yellow(0xFF, 0xFF, 0x80);
+// The style sheets below are written with these names for the program's colours.
+QString withColors(QString styleSheet)
+{
+    return styleSheet.replace(u"$ground"_s, Colors::Charcoal.name())
+        .replace(u"$text"_s, Colors::PaleYellow.name())
+        .replace(u"$edge"_s, Colors::FrameEdge.name());
+}
 
 QGroupBox *captionedFrame(QWidget *parent, const QString &caption, const QColor &captionColor, bool bold)
 {
@@ -32,10 +34,10 @@ QGroupBox *captionedFrame(QWidget *parent, const QString &caption, const QColor 
     frame->setFont(Verdana(8.25, bold));
     // The caption sits on the frame's top edge; children are placed in
     // twips from the frame's corner, as the layout gives them.
-    frame->setStyleSheet(QStringLiteral("QGroupBox { background: #404040; border: 1px solid #a0a0a0; "
-                                        "border-radius: 2px; margin-top: 7px; }"
-                                        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; "
-                                        "color: %1; }")
+    frame->setStyleSheet(withColors(u"QGroupBox { background: $ground; border: 1px solid $edge; border-radius: 2px; "
+                                    u"margin-top: 7px; }"
+                                    u"QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; "
+                                    u"color: %1; }"_s)
                              .arg(captionColor.name()));
     return frame;
 }
@@ -44,7 +46,7 @@ QLabel *fieldLabel(QWidget *parent, const QString &text)
 {
     auto *label = new QLabel(text, parent);
     label->setFont(Verdana(8.25));
-    SetTextColor(label, Yellow);
+    SetTextColor(label, Colors::PaleYellow);
     return label;
 }
 
@@ -52,10 +54,9 @@ QLineEdit *nameBox(QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
     box->setFont(Verdana(8.25));
-    box->setStyleSheet(QStringLiteral("QLineEdit { background: #404040; color: #FFFF80; border: 1px solid #a0a0a0; "
-                                      "padding: 0 1px; selection-background-color: #FFFF80; "
-                                      "selection-color: #404040; }"
-                                      "QLineEdit:focus { border: 1px solid #FFFF80; }"));
+    box->setStyleSheet(withColors(u"QLineEdit { background: $ground; color: $text; border: 1px solid $edge; "
+                                  u"padding: 0 1px; selection-background-color: $text; selection-color: $ground; }"
+                                  u"QLineEdit:focus { border: 1px solid $text; }"_s));
     return box;
 }
 
@@ -65,61 +66,61 @@ QComboBox *pickList(QWidget *parent)
     list->setEditable(false);
     list->setFont(Verdana(8.25));
     list->setMaxVisibleItems(12);
-    list->setStyleSheet(QStringLiteral(
-        "QComboBox { background: #404040; color: #FFFF80; border: 1px solid #a0a0a0; padding: 0 4px; }"
-        "QComboBox:focus { border: 1px solid #FFFF80; }"
-        "QComboBox QAbstractItemView { background: #404040; color: #FFFF80; "
-        "selection-background-color: #FFFF80; selection-color: #404040; }"));
+    list->setStyleSheet(withColors(u"QComboBox { background: $ground; color: $text; border: 1px solid $edge; "
+                                   u"padding: 0 4px; }"
+                                   u"QComboBox:focus { border: 1px solid $text; }"
+                                   u"QComboBox QAbstractItemView { background: $ground; color: $text; "
+                                   u"selection-background-color: $text; selection-color: $ground; }"_s));
     return list;
 }
 
 } // namespace
 
-FrmMain::FrmMain() : MainForm(FormKind::Main, "frmMain", Dark)
+FrmMain::FrmMain() : MainForm(FormKind::Main, "frmMain", Colors::Charcoal)
 {
     QWidget *client = this->client();
 
     Frame2 = Place(new QFrame(client), "Frame2", 0, 0, 6615, 615);
-    SetBackground(Frame2, Cream);
+    SetBackground(Frame2, Colors::Cream);
     Label61 = Place(new LinkLabel(Brand::Slogan(), Frame2), "Label61", 120, 120, 6360, 585);
     Label61->setFont(Verdana(9, false, true));
     Label61->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SetTextColor(Label61, Qt::black);
+    SetTextColor(Label61, Colors::Black);
 
-    auto *details = Place(captionedFrame(client, QStringLiteral("Please Fill in Your Personal Details"), Yellow, true),
+    auto *details = Place(captionedFrame(client, u"Please Fill in Your Personal Details"_s, Colors::PaleYellow, true),
                           "Frame1", 0, 600, 6615, 2535);
     Frame1 = details;
-    auto *name = Place(captionedFrame(details, QStringLiteral("Your Name"), Qt::white, false), "Frame4", 80, 240,
+    auto *name = Place(captionedFrame(details, u"Your Name"_s, Colors::White, false), "Frame4", 80, 240,
                        3135, 1695);
     Frame4 = name;
-    Label2 = Place(fieldLabel(name, QStringLiteral("*First Name:-")), "Label2", 75, 240, 1170, 285);
+    Label2 = Place(fieldLabel(name, u"*First Name:-"_s), "Label2", 75, 240, 1170, 285);
     txtFName = Place(nameBox(name), "txtFName", 1320, 240, 1695, 285);
-    Label1 = Place(fieldLabel(name, QStringLiteral("Middle Name:-")), "Label1", 75, 720, 1245, 285);
+    Label1 = Place(fieldLabel(name, u"Middle Name:-"_s), "Label1", 75, 720, 1245, 285);
     txtMName = Place(nameBox(name), "txtMName", 1320, 720, 1695, 285);
-    Label3 = Place(fieldLabel(name, QStringLiteral("*Last Name:-")), "Label3", 75, 1200, 1155, 285);
+    Label3 = Place(fieldLabel(name, u"*Last Name:-"_s), "Label3", 75, 1200, 1155, 285);
     txtlName = Place(nameBox(name), "txtlName", 1320, 1200, 1695, 285);
 
-    auto *birth = Place(captionedFrame(details, QStringLiteral("Date Of Birth"), Qt::white, false), "Frame3", 3405,
+    auto *birth = Place(captionedFrame(details, u"Date Of Birth"_s, Colors::White, false), "Frame3", 3405,
                         240, 3135, 1695);
     Frame3 = birth;
-    Label4 = Place(fieldLabel(birth, QStringLiteral("Date:-")), "Label4", 240, 255, 555, 195);
+    Label4 = Place(fieldLabel(birth, u"Date:-"_s), "Label4", 240, 255, 555, 195);
     cmbDate = Place(pickList(birth), "cmbDate", 1080, 240, 1335, 315);
-    Label5 = Place(fieldLabel(birth, QStringLiteral("Month:-")), "Label5", 240, 765, 660, 195);
+    Label5 = Place(fieldLabel(birth, u"Month:-"_s), "Label5", 240, 765, 660, 195);
     cmbMonth = Place(pickList(birth), "cmbMonth", 1080, 720, 1335, 315);
-    Label6 = Place(fieldLabel(birth, QStringLiteral("Year:-")), "Label6", 240, 1245, 540, 195);
+    Label6 = Place(fieldLabel(birth, u"Year:-"_s), "Label6", 240, 1245, 540, 195);
     cmbYear = Place(pickList(birth), "cmbYear", 1080, 1200, 1335, 315);
 
-    Command1 = Place(PaintedButton(QStringLiteral("Get my &Egyptian Astrology Sign"), details, Cream), "Command1",
+    Command1 = Place(PaintedButton(u"Get my &Egyptian Astrology Sign"_s, details, Colors::Cream), "Command1",
                      80, 2040, 6465, 375);
     Command1->setFont(Verdana(8.25, true));
     connect(Command1, &QPushButton::clicked, this, &FrmMain::Command1_Click);
 
     auto *bottom = Place(new QFrame(client), "Frame5", 0, 3120, 6615, 975);
-    SetBackground(bottom, Cream);
+    SetBackground(bottom, Colors::Cream);
     Frame5 = bottom;
-    lblCobrand = Place(PromotionLabel(bottom, QString::fromUtf16(Brand::CoBrandCaption)), "lblCobrand", 135, 240, 6345, 615);
-    lblFullBrand = Place(PromotionLabel(bottom, QString::fromUtf16(Brand::FullBrandCaption)), "lblFullBrand", 135, 240, 6345, 615);
-    bringToFront(lblFullBrand); // the order the window is made in
+    lblCobrand = Place(PromotionLabel(bottom, Brand::CoBrandCaption), "lblCobrand", 135, 240, 6345, 615);
+    lblFullBrand = Place(PromotionLabel(bottom, Brand::FullBrandCaption), "lblFullBrand", 135, 240, 6345, 615);
+    bringToFront(Promotion::FullBrand); // the order the window is made in
 
     // Label and box are announced together by screen readers.
     const std::pair<QLabel *, QWidget *> buddies[] = {
@@ -134,13 +135,7 @@ FrmMain::FrmMain() : MainForm(FormKind::Main, "frmMain", Dark)
         box->installEventFilter(this);
 
     // Only the boxes, the lists and the button take the focus, in this order.
-    for (QWidget *w : client->findChildren<QWidget *>())
-        w->setFocusPolicy(Qt::NoFocus);
-    const QList<QWidget *> focusOrder{txtFName, txtMName, txtlName, cmbDate, cmbMonth, cmbYear, Command1};
-    for (QWidget *w : focusOrder)
-        w->setFocusPolicy(Qt::StrongFocus);
-    for (qsizetype i = 1; i < focusOrder.size(); ++i)
-        setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    SetFocusOrder(client, {txtFName, txtMName, txtlName, cmbDate, cmbMonth, cmbYear, Command1});
 
     connect(Label61, &LinkLabel::clicked, this, [] { OpenWebPage(WebPage::HomePage); });
     connect(lblCobrand, &LinkLabel::clicked, this, [] { OpenWebPage(WebPage::CoBrandPage); });
@@ -154,14 +149,12 @@ FrmMain::FrmMain() : MainForm(FormKind::Main, "frmMain", Dark)
 void FrmMain::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    mnuFile = bar->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuAstro = mnuFile->addAction(QStringLiteral("Get My &Egyptian Astrology Sign"), this, &FrmMain::Command1_Click);
-    mnuAstro->setObjectName(QStringLiteral("mnuAstro"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, [] { Forms::unload(FormKind::Main); });
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    mnuFile = Named(bar->addMenu(u"&File"_s), "mnuFile");
+    mnuAstro = Named(mnuFile->addAction(u"Get My &Egyptian Astrology Sign"_s, this, &FrmMain::Command1_Click),
+                     "mnuAstro");
+    mnuExit = Named(mnuFile->addAction(u"E&xit"_s, this, [] { Forms::unload(FormKind::Main); }), "mnuExit");
 
-    addSiteMenus(bar, QStringLiteral("Check for Software &Update"), "mnuHelp1", "mnuHelp2");
+    addSiteMenus(bar, u"Check for Software &Update"_s, "mnuHelp1", "mnuHelp2");
 }
 
 void FrmMain::formLoad()
@@ -172,7 +165,7 @@ void FrmMain::formLoad()
     const char *const months[] = {"January", "February", "March",     "April",   "May",      "June",
                                   "July",    "August",   "September", "October", "November", "December"};
     for (const char *month : months)
-        cmbMonth->addItem(QLatin1String(month));
+        cmbMonth->addItem(QString::fromLatin1(month));
     for (int year = 1900; year <= 2099; ++year)
         cmbYear->addItem(QString::number(year));
     cmbMonth->setCurrentIndex(0);
@@ -180,16 +173,12 @@ void FrmMain::formLoad()
     cmbYear->setCurrentIndex(50);
 }
 
-void FrmMain::formUnload()
-{
-    MainWindowCloseRule();
-}
-
-void FrmMain::bringToFront(LinkLabel *label)
+void FrmMain::bringToFront(Promotion promotion)
 {
     // The two labels share one place; the one behind is hidden as well, so
     // that neither its edges nor a screen reader find it.
-    LinkLabel *other = label == lblCobrand ? lblFullBrand : lblCobrand;
+    LinkLabel *label = promotion == Promotion::CoBrand ? lblCobrand : lblFullBrand;
+    LinkLabel *other = promotion == Promotion::CoBrand ? lblFullBrand : lblCobrand;
     other->hide();
     label->show();
     label->raise();
@@ -211,23 +200,27 @@ bool FrmMain::ValidatePersonalDetails()
 
 void FrmMain::Command1_Click()
 {
-    if (!ValidatePersonalDetails())
-        return;
-    const std::optional<Sign> sign =
-        FindSign(static_cast<qint16>(cmbMonth->currentIndex()), static_cast<qint16>(cmbDate->currentIndex()));
-    FrmDisplay &display = Forms::frmDisplay();
-    if (sign) {
-        display.picGod->setPicture(SignNumber(*sign));
-        display.lblGodName->setText(DisplayName(*sign));
-        FillSignProfile(*sign);
-        WriteReport(*display.RTB, display.lblGodName->text());
-    }
-    display.RTB->SetSelStart(0);
-    display.show();
-    // This window is discarded here; nothing of it may be used below.
-    Forms::unload(FormKind::Main);
-    HideExitScreen();
-    display.activateWindow();
+    emit signRequested();
+}
+
+qint16 FrmMain::monthIndex() const
+{
+    return static_cast<qint16>(cmbMonth->currentIndex());
+}
+
+qint16 FrmMain::dayIndex() const
+{
+    return static_cast<qint16>(cmbDate->currentIndex());
+}
+
+void FrmMain::resetPersonalDetails()
+{
+    cmbMonth->setCurrentIndex(0);
+    cmbDate->setCurrentIndex(0);
+    cmbYear->setCurrentIndex(50);
+    txtFName->clear();
+    txtMName->clear();
+    txtlName->clear();
 }
 
 bool FrmMain::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/mainform.h"
+#include "forms/mainform.h"
 
 class QAction;
 class QComboBox;
@@ -21,9 +21,9 @@ public:
     FrmMain();
 
     void formLoad() override;
-    void formUnload() override;
 
-    // The Get-sign sequence, run by Command1 and by File > Get My Egyptian Astrology Sign.
+    // Command1 and File > Get My Egyptian Astrology Sign: asks for the sign
+    // of the entries (see signRequested).
     void Command1_Click();
     // Tells of the first fault in the entries, moving the focus where it
     // says; true when the entries may be used.
@@ -55,9 +55,20 @@ public:
     QAction *mnuAstro = nullptr;
     QAction *mnuExit = nullptr;
 
+    // The birth date as list positions: month 0-11 (0 = January), day 0-30.
+    qint16 monthIndex() const;
+    qint16 dayIndex() const;
+    // Back from the report: January, 1, 1950 and three empty name boxes.
+    void resetPersonalDetails();
+
+    enum class Promotion { CoBrand, FullBrand };
     // Puts one of the two promotion labels in front; the other is hidden
     // behind it.
-    void bringToFront(LinkLabel *label);
+    void bringToFront(Promotion promotion);
+
+signals:
+    // The Get-sign sequence is to run on the entries of this window.
+    void signRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

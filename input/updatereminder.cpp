@@ -1,11 +1,13 @@
 #include "input/updatereminder.h"
 
-#include "input/webpages.h"
-#include "lifecycle/desktop.h"
+#include "desktop/desktop.h"
+#include "desktop/webpages.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -21,7 +23,7 @@ QString shifted(const QString &text, int shift)
     return result;
 }
 
-const QString SettingsSection = QStringLiteral("Settings");
+const QString SettingsSection = u"Settings"_s;
 
 } // namespace
 
@@ -56,8 +58,8 @@ QString SettingsApplicationName()
 static QString shortDateFormat()
 {
     QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(u"yyyy"_qs))
-        format.replace(u"yy"_qs, u"yyyy"_qs);
+    if (!format.contains(u"yyyy"_s))
+        format.replace(u"yy"_s, u"yyyy"_s);
     for (QChar &ch : format) {
         if (ch.unicode() > 0xFF)
             ch = u'?';
@@ -81,7 +83,7 @@ void RemindAboutUpdate()
 {
     Desktop &desktop = Desktop::current();
     const QString application = SettingsApplicationName();
-    const QString key = ScrambleText(QStringLiteral("Duration"));
+    const QString key = ScrambleText(u"Duration"_s);
     const QDate today = desktop.today();
     const QString storedText = UnscrambleText(ReadSetting(application, SettingsSection, key));
     const QDate stored = ReminderDateFromText(storedText);
@@ -97,7 +99,7 @@ void RemindAboutUpdate()
 
     const Desktop::Answer answer = desktop.message(
         nullptr,
-        QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?"),
+        u"There maybe an update to this software available\rDo you want to check for an update?"_s,
         Desktop::Icon::Information, Desktop::Buttons::YesNo);
     WriteSetting(application, SettingsSection, key, ScrambleText(ReminderDateText(today)));
     if (answer == Desktop::Answer::Yes)

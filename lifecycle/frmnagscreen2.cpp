@@ -2,9 +2,10 @@
 
 #include "content/brand.h"
 #include "content/content.h"
-#include "input/formkit.h"
-#include "input/webpages.h"
-#include "lifecycle/desktop.h"
+#include "desktop/desktop.h"
+#include "desktop/webpages.h"
+#include "forms/formkit.h"
+#include "forms/linklabel.h"
 #include "lifecycle/random.h"
 #include "lifecycle/referafriend.h"
 #include "lifecycle/shutdown.h"
@@ -18,26 +19,28 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using namespace Qt::Literals::StringLiterals;
+
 QString AppealText(float r)
 {
-    const QString board = QString::fromUtf16(Brand::BoardDomain);
+    const QString &board = Brand::BoardDomain;
     switch (static_cast<int>(r * 4)) {
     case 0:
         return u"Lorvane Softwares, such as this can be created and maintained only with your support. The best way "
-               u"to support Lorvane is to visit "_qs +
-               board + u" regularly and take part in the discussions and other activities on the board."_qs;
+               u"to support Lorvane is to visit "_s +
+               board + u" regularly and take part in the discussions and other activities on the board."_s;
     case 1:
-        return u"Visit "_qs + board + u" regularly. Support "_qs + board +
+        return u"Visit "_s + board + u" regularly. Support "_s + board +
                u" by taking part in the discussions and other activities. These softwares cannot be supported and "
-               u"maintained, without you regularly visiting "_qs +
+               u"maintained, without you regularly visiting "_s +
                board;
     case 2:
-        return board + u" is a FREE online discussion forum for all things mystic. To help "_qs + board +
-               u" develop and maintain this software visit Lorvane regularly."_qs;
+        return board + u" is a FREE online discussion forum for all things mystic. To help "_s + board +
+               u" develop and maintain this software visit Lorvane regularly."_s;
     default:
-        return board + u" needs your help. All you need to do is visit "_qs + board +
+        return board + u" needs your help. All you need to do is visit "_s + board +
                u" regularly and take part in the various discussions and activites to help us maintain and develop "
-               u"more Lorvane Softwares."_qs;
+               u"more Lorvane Softwares."_s;
     }
 }
 
@@ -47,10 +50,9 @@ QGroupBox *navyFrame(QWidget *parent, const QString &caption)
 {
     auto *frame = new QGroupBox(caption, parent);
     frame->setFont(Verdana(9.75, true));
-    frame->setStyleSheet(QStringLiteral("QGroupBox { background: #000080; border: 1px solid #000080; margin-top: 0px; "
-                                        "padding-top: 0px; }"
-                                        "QGroupBox::title { subcontrol-origin: padding; left: 6px; top: 2px; "
-                                        "color: white; }"));
+    frame->setStyleSheet(u"QGroupBox { background: %1; border: 1px solid %1; margin-top: 0px; padding-top: 0px; }"
+                         u"QGroupBox::title { subcontrol-origin: padding; left: 6px; top: 2px; color: %2; }"_s.arg(
+                             Colors::Navy.name(), Colors::White.name()));
     return frame;
 }
 
@@ -65,41 +67,41 @@ QLineEdit *formBox(QWidget *parent, const QString &text)
 
 FrmNagScreen2::FrmNagScreen2()
 {
-    setObjectName(QStringLiteral("frmNagScreen2"));
+    Named(this, "frmNagScreen2");
     setFont(Verdana(8.25));
-    SetBackground(this, Qt::white);
+    SetBackground(this, Colors::White);
 
     picNagscreen2Icon = Place(new QLabel(this), "picNagscreen2Icon", 360, 120, 540, 540);
     picNagscreen2Icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picNagscreen2Icon->setAccessibleName(QString::fromUtf16(Brand::ApplicationTitle));
+    picNagscreen2Icon->setAccessibleName(Brand::ApplicationTitle);
 
     lblNagScreen2Caption = Place(new QLabel(this), "lblNagScreen2Caption", 1080, 240, 720, 435);
-    lblNagScreen2Caption->setFont(FormFont(QStringLiteral("MS Sans Serif"), 18));
+    lblNagScreen2Caption->setFont(FormFont(u"MS Sans Serif"_s, 18));
 
     Label2 = Place(new QLabel(this), "Label2", 120, 840, 6975, 1095);
     Label2->setFont(Verdana(9.75, true));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Check1 = Place(new QCheckBox(u"Click Here To Visit "_qs + QString::fromUtf16(Brand::BoardDomain) + u" Now"_qs, this),
+    Check1 = Place(new QCheckBox(u"Click Here To Visit "_s + Brand::BoardDomain + u" Now"_s, this),
                    "Check1", 30, 2040, 7185, 555);
     Check1->setFont(Verdana(14.25));
-    SetTextColor(Check1, QColor(0, 0, 192));
+    SetTextColor(Check1, Colors::CheckBlue);
     Check1->setCursor(Qt::PointingHandCursor);
 
-    cmdClose = Place(new QPushButton(QStringLiteral("E&xit"), this), "cmdClose", 6000, 2760, 1245, 375);
+    cmdClose = Place(new QPushButton(u"E&xit"_s, this), "cmdClose", 6000, 2760, 1245, 375);
     cmdClose->setAutoDefault(true); // Enter presses the focused button, as Space does
 
-    Frame2 = Place(navyFrame(this, QStringLiteral("Refer A Friend")), "Frame2", 120, 3240, 7065, 1455);
-    txtName = Place(formBox(Frame2, QString::fromUtf16(ReferAFriendPlaceholder::YourName)), "txtName", 85, 360, 3375,
+    Frame2 = Place(navyFrame(this, u"Refer A Friend"_s), "Frame2", 120, 3240, 7065, 1455);
+    txtName = Place(formBox(Frame2, ReferAFriendPlaceholder::YourName), "txtName", 85, 360, 3375,
                     285);
-    txtEmail = Place(formBox(Frame2, QString::fromUtf16(ReferAFriendPlaceholder::YourEmail)), "txtEmail", 3600, 360,
+    txtEmail = Place(formBox(Frame2, ReferAFriendPlaceholder::YourEmail), "txtEmail", 3600, 360,
                      3375, 285);
-    txtFriendName = Place(formBox(Frame2, QString::fromUtf16(ReferAFriendPlaceholder::FriendName)), "txtFriendName",
+    txtFriendName = Place(formBox(Frame2, ReferAFriendPlaceholder::FriendName), "txtFriendName",
                           85, 720, 3375, 285);
-    txtFriendEmail = Place(formBox(Frame2, QString::fromUtf16(ReferAFriendPlaceholder::FriendEmail)),
+    txtFriendEmail = Place(formBox(Frame2, ReferAFriendPlaceholder::FriendEmail),
                            "txtFriendEmail", 3600, 720, 3375, 285);
-    cmdSubmit = Place(new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2), "cmdSubmit", 1920, 1080, 3375,
+    cmdSubmit = Place(new QPushButton(u"Refer A Friend &Now"_s, Frame2), "cmdSubmit", 1920, 1080, 3375,
                       285);
     cmdSubmit->setFont(Verdana(8.25, true));
     cmdSubmit->setAutoDefault(true);
@@ -108,22 +110,22 @@ FrmNagScreen2::FrmNagScreen2()
     txtMessage->setFont(Verdana(8.25));
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage->setTabChangesFocus(true);
-    txtMessage->setAccessibleName(QString::fromUtf16(ReferAFriendPlaceholder::YourMessage));
-    txtName->setAccessibleName(QString::fromUtf16(ReferAFriendPlaceholder::YourName));
-    txtEmail->setAccessibleName(QString::fromUtf16(ReferAFriendPlaceholder::YourEmail));
-    txtFriendName->setAccessibleName(QString::fromUtf16(ReferAFriendPlaceholder::FriendName));
-    txtFriendEmail->setAccessibleName(QString::fromUtf16(ReferAFriendPlaceholder::FriendEmail));
+    txtMessage->setAccessibleName(ReferAFriendPlaceholder::YourMessage);
+    txtName->setAccessibleName(ReferAFriendPlaceholder::YourName);
+    txtEmail->setAccessibleName(ReferAFriendPlaceholder::YourEmail);
+    txtFriendName->setAccessibleName(ReferAFriendPlaceholder::FriendName);
+    txtFriendEmail->setAccessibleName(ReferAFriendPlaceholder::FriendEmail);
 
-    Frame6 = Place(navyFrame(this, QStringLiteral("Download Lorvane Softwares")), "Frame6", 7320, 120, 3735, 4575);
+    Frame6 = Place(navyFrame(this, u"Download Lorvane Softwares"_s), "Frame6", 7320, 120, 3735, 4575);
     Label3 = Place(new QLabel(Content::ExitPromoText(), Frame6), "Label3", 120, 360, 3495, 3855);
     Label3->setFont(Verdana(9));
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTextColor(Label3, Qt::white);
-    lblGoToHome = Place(new LinkLabel(QStringLiteral("Click Here To Visit Lorvane Softwares"), Frame6), "lblGoToHome",
+    SetTextColor(Label3, Colors::White);
+    lblGoToHome = Place(new LinkLabel(u"Click Here To Visit Lorvane Softwares"_s, Frame6), "lblGoToHome",
                         75, 4250, 3585, 210);
     lblGoToHome->setFont(Verdana(9, true, true));
-    SetTextColor(lblGoToHome, QColor(255, 255, 0));
+    SetTextColor(lblGoToHome, Colors::Yellow);
     lblGoToHome->adjustSize(); // sizes itself to its text
     // Where the stand-in for Verdana runs wider, the font shrinks until the
     // text fits inside the frame, with the same margin on the right as on the left.
@@ -147,23 +149,16 @@ FrmNagScreen2::FrmNagScreen2()
     for (QWidget *box : formBoxes())
         box->installEventFilter(this);
 
-    for (QWidget *w : findChildren<QWidget *>())
-        w->setFocusPolicy(Qt::NoFocus);
-    const QList<QWidget *> focusOrder{cmdClose, Check1, picNagscreen2Icon, txtName, cmdSubmit,
-                                      txtEmail, txtFriendEmail, txtFriendName, txtMessage};
-    for (QWidget *w : focusOrder)
-        w->setFocusPolicy(Qt::StrongFocus);
-    for (qsizetype i = 1; i < focusOrder.size(); ++i)
-        setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    SetFocusOrder(this, {cmdClose, Check1, picNagscreen2Icon, txtName, cmdSubmit, txtEmail, txtFriendEmail,
+                         txtFriendName, txtMessage});
 
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(FixedWindowFlags);
     setFixedSize(TwipsRect(0, 0, 11115, 4725).size());
 }
 
 void FrmNagScreen2::formLoad()
 {
-    const QString caption = QString::fromUtf16(Brand::WindowCaption);
+    const QString caption = Brand::WindowCaption;
     setWindowTitle(caption);
     lblNagScreen2Caption->setText(caption);
     lblNagScreen2Caption->adjustSize(); // sizes itself to its text
@@ -171,7 +166,7 @@ void FrmNagScreen2::formLoad()
     setWindowIcon(icon);
     picNagscreen2Icon->setPixmap(icon.pixmap(32, 32));
     // txtMessage's text at load ends with a line break, unlike its placeholder.
-    setText(txtMessage, QString::fromUtf16(ReferAFriendPlaceholder::YourMessage) + u"\r\n"_qs);
+    setText(txtMessage, ReferAFriendPlaceholder::YourMessage + u"\r\n"_s);
 
     Random::SeedFromClock();
     Label2->setText(AppealText(Random::Next()));
@@ -204,14 +199,14 @@ QList<QWidget *> FrmNagScreen2::formBoxes() const
 QString FrmNagScreen2::text(QWidget *box) const
 {
     if (box == txtMessage)
-        return txtMessage->toPlainText().replace(u'\n', u"\r\n"_qs);
+        return txtMessage->toPlainText().replace(u'\n', u"\r\n"_s);
     return static_cast<QLineEdit *>(box)->text();
 }
 
 void FrmNagScreen2::setText(QWidget *box, const QString &text)
 {
     if (box == txtMessage)
-        txtMessage->setPlainText(QString(text).replace(u"\r\n"_qs, u"\n"_qs));
+        txtMessage->setPlainText(QString(text).replace(u"\r\n"_s, u"\n"_s));
     else
         static_cast<QLineEdit *>(box)->setText(text);
 }
@@ -220,14 +215,14 @@ QString FrmNagScreen2::placeholderOf(QWidget *box) const
 {
     using namespace ReferAFriendPlaceholder;
     if (box == txtName)
-        return QString::fromUtf16(YourName);
+        return YourName;
     if (box == txtEmail)
-        return QString::fromUtf16(YourEmail);
+        return YourEmail;
     if (box == txtMessage)
-        return QString::fromUtf16(YourMessage);
+        return YourMessage;
     if (box == txtFriendName)
-        return QString::fromUtf16(FriendName);
-    return QString::fromUtf16(FriendEmail);
+        return FriendName;
+    return FriendEmail;
 }
 
 bool FrmNagScreen2::eventFilter(QObject *watched, QEvent *event)
@@ -247,8 +242,8 @@ bool FrmNagScreen2::eventFilter(QObject *watched, QEvent *event)
             setText(box, placeholderOf(box));
         break;
     case QEvent::KeyPress:
-        if ((box == txtEmail || box == txtFriendEmail) && static_cast<QKeyEvent *>(event)->text() == u" "_qs) {
-            Desktop::current().message(this, QStringLiteral("Email Address Cannot Contain Space"),
+        if ((box == txtEmail || box == txtFriendEmail) && static_cast<QKeyEvent *>(event)->text() == u" "_s) {
+            Desktop::current().message(this, u"Email Address Cannot Contain Space"_s,
                                        Desktop::Icon::Critical);
             box->setFocus();
             return true;
@@ -272,10 +267,10 @@ void FrmNagScreen2::cmdSubmit_Click()
     const QString email = strYourEmail, friendEmail = strFriendEmail;
     QString fault;
     if (friendEmail == email)
-        fault = QStringLiteral("Please Enter Distinct Email Addresses");
+        fault = u"Please Enter Distinct Email Addresses"_s;
     else if (!email.contains(u'@') || !friendEmail.contains(u'@') || !email.contains(u'.') ||
              !friendEmail.contains(u'.'))
-        fault = QStringLiteral("Please Enter Proper Email Address");
+        fault = u"Please Enter Proper Email Address"_s;
     if (!fault.isEmpty()) {
         Desktop::current().message(this, fault, Desktop::Icon::Critical);
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lifecycle/forms.h"
+#include "forms/registry.h"
 
 #include <QWidget>
 

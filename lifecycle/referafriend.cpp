@@ -1,10 +1,12 @@
 #include "lifecycle/referafriend.h"
 
-#include "input/webpages.h"
-#include "lifecycle/desktop.h"
-#include "lifecycle/forms.h"
+#include "desktop/desktop.h"
+#include "desktop/webpages.h"
+#include "forms/registry.h"
 
 #include <QUrl>
+
+using namespace Qt::Literals::StringLiterals;
 
 QString strYourName;
 QString strYourEmail;
@@ -27,29 +29,29 @@ QString TellAFriendAddress(const QString &yourName, const QString &yourEmail, co
                            const QString &friendName, const QString &friendEmail)
 {
     const auto value = [](const QString &text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); };
-    return SiteBaseAddress() + u"/kemaris/ssd.php?page=orvex-refer-a-friend"_qs + u"&taf1="_qs + value(yourName) +
-           u"&taf2="_qs + value(yourEmail) + u"&taf3="_qs + value(yourMessage) + u"&taf4="_qs + value(friendName) +
-           u"&taf5="_qs + value(friendEmail) + u"&taf6="_qs + SiteBaseAddress() + u"/kemaris/"_qs;
+    return SiteBaseAddress() + u"/kemaris/ssd.php?page=orvex-refer-a-friend"_s + u"&taf1="_s + value(yourName) +
+           u"&taf2="_s + value(yourEmail) + u"&taf3="_s + value(yourMessage) + u"&taf4="_s + value(friendName) +
+           u"&taf5="_s + value(friendEmail) + u"&taf6="_s + SiteBaseAddress() + u"/kemaris/"_s;
 }
 
 void SubmitTellAFriend()
 {
     const struct {
         const QString &value;
-        const char16_t *placeholder;
-        const char *message;
+        const QString &placeholder;
+        QString message;
     } checks[] = {
-        {strYourName, ReferAFriendPlaceholder::YourName, "Please Enter Your Name"},
-        {strYourEmail, ReferAFriendPlaceholder::YourEmail, "Please Enter Your Email"},
-        {strYourMessage, ReferAFriendPlaceholder::YourMessage, "Please Enter Your Message"},
-        {strFriendName, ReferAFriendPlaceholder::FriendName, "Please Enter Your Friend's Name"},
-        {strFriendEmail, ReferAFriendPlaceholder::FriendEmail, "Please Enter Your Friend's Email"},
+        {strYourName, ReferAFriendPlaceholder::YourName, u"Please Enter Your Name"_s},
+        {strYourEmail, ReferAFriendPlaceholder::YourEmail, u"Please Enter Your Email"_s},
+        {strYourMessage, ReferAFriendPlaceholder::YourMessage, u"Please Enter Your Message"_s},
+        {strFriendName, ReferAFriendPlaceholder::FriendName, u"Please Enter Your Friend's Name"_s},
+        {strFriendEmail, ReferAFriendPlaceholder::FriendEmail, u"Please Enter Your Friend's Email"_s},
     };
     for (const auto &check : checks) {
         const QString trimmed = TrimSpaces(check.value);
-        if (trimmed.isEmpty() || trimmed == QStringView(check.placeholder)) {
+        if (trimmed.isEmpty() || trimmed == check.placeholder) {
             // Over the exit screen, which stays on top of everything else.
-            Desktop::current().message(Forms::loaded(FormKind::NagScreen), QString::fromLatin1(check.message),
+            Desktop::current().message(Forms::loaded(FormKind::NagScreen), check.message,
                                        Desktop::Icon::Critical);
             return;
         }

@@ -12,11 +12,12 @@ extern QString strFriendEmail;
 extern QString strTellAFriendURL; // the last request address
 
 namespace ReferAFriendPlaceholder {
-inline constexpr char16_t YourName[] = u"Your Name";
-inline constexpr char16_t YourEmail[] = u"Your Email Address";
-inline constexpr char16_t YourMessage[] = u"Your Message";
-inline constexpr char16_t FriendName[] = u"Friend's Name";
-inline constexpr char16_t FriendEmail[] = u"Friend's Email Address";
+using namespace Qt::Literals::StringLiterals;
+inline const QString YourName = u"Your Name"_s;
+inline const QString YourEmail = u"Your Email Address"_s;
+inline const QString YourMessage = u"Your Message"_s;
+inline const QString FriendName = u"Friend's Name"_s;
+inline const QString FriendEmail = u"Friend's Email Address"_s;
 } // namespace ReferAFriendPlaceholder
 
 // Leading and trailing space characters removed; tabs and line breaks stay.

@@ -1,8 +1,8 @@
 #include "lifecycle/shutdown.h"
 
-#include "lifecycle/desktop.h"
-#include "lifecycle/forms.h"
+#include "desktop/desktop.h"
 #include "lifecycle/frmnagscreen2.h"
+#include "lifecycle/windows.h"
 
 void MainWindowCloseRule()
 {

@@ -1,27 +1,31 @@
 #include "lifecycle/startup.h"
 
-#include "input/formkit.h"
+#include "desktop/desktop.h"
 #include "input/frmmain.h"
 #include "input/updatereminder.h"
-#include "lifecycle/desktop.h"
 #include "lifecycle/random.h"
 #include "lifecycle/shutdown.h"
+#include "lifecycle/windows.h"
 
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
 
-#include <cfenv>
 #include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
 
 qint16 intCoBrandRandomNumber = 0;
 
 qint16 CoBrandPick(float r)
 {
     const float value = r * 6.0f + 1.0f;
-    // The default rounding mode goes to the nearest, halves to the even one.
-    std::fesetround(FE_TONEAREST);
-    return static_cast<qint16>(std::nearbyint(value));
+    // To the nearest whole number; a value halfway between two goes to the
+    // even one (1.5 gives 2, 6.5 gives 6).
+    const float below = std::floor(value);
+    const float fraction = value - below;
+    const bool up = fraction > 0.5f || (fraction == 0.5f && std::fmod(below, 2.0f) != 0.0f);
+    return static_cast<qint16>(up ? below + 1.0f : below);
 }
 
 void CoBrand_Randomize()
@@ -32,12 +36,12 @@ void CoBrand_Randomize()
     case 1:
     case 3:
     case 5:
-        main.bringToFront(main.lblCobrand);
+        main.bringToFront(FrmMain::Promotion::CoBrand);
         break;
     case 2:
     case 4:
     case 6:
-        main.bringToFront(main.lblFullBrand);
+        main.bringToFront(FrmMain::Promotion::FullBrand);
         break;
     default:
         break; // 7: the window's own order stands
@@ -53,7 +57,7 @@ QLockFile &SingleCopyLock()
         if (folder.isEmpty())
             folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
         QDir().mkpath(folder);
-        return QDir(folder).filePath(QStringLiteral("kemaris.lock"));
+        return QDir(folder).filePath(u"kemaris.lock"_s);
     }());
     return lock;
 }
@@ -68,7 +72,7 @@ bool StartUp()
     // be made at all (no runtime folder, a full or read-only disk) is no sign
     // of another copy, and the program runs without it.
     if (!lock.isLocked() && !lock.tryLock(0) && lock.error() == QLockFile::LockFailedError) {
-        Desktop::current().message(nullptr, QStringLiteral("Application is already running"),
+        Desktop::current().message(nullptr, u"Application is already running"_s,
                                    Desktop::Icon::Information);
         UnloadAllForms();
         return false;

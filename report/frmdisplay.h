@@ -1,39 +1,15 @@
 #pragma once
 
-#include "input/mainform.h"
-
-#include <QStringList>
+#include "engine/sign.h"
+#include "forms/mainform.h"
+#include "forms/picturebox.h"
 
 class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QSvgRenderer;
 class LinkLabel;
 class RichTextBox;
-
-// A picture box that draws an SVG picture at the screen's own resolution,
-// so it stays crisp at any scale. Screen readers hear its accessible name.
-class PictureBox : public QWidget {
-    Q_OBJECT
-public:
-    struct Image {
-        QString path; // an SVG file
-        QString name; // what it shows, for screen readers
-    };
-    PictureBox(const QList<Image> &images, QWidget *parent = nullptr);
-    // Shows image n (1-based) of the list the box was given.
-    void setPicture(int n);
-    int picture() const { return m_picture; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QList<Image> m_images;
-    QSvgRenderer *m_renderer = nullptr;
-    int m_picture = 0;
-};
 
 // The report window: the deity's portrait and name and the sign's report,
 // with save, print and back.
@@ -42,7 +18,14 @@ class FrmDisplay : public MainForm {
 public:
     FrmDisplay();
 
-    void formUnload() override;
+    // What the Get-sign sequence does to the window, step by step.
+    // Shows the sign's portrait and its name.
+    void setSign(Sign sign);
+    // Writes the report of CurrentSignProfile for the name shown.
+    void writeReport();
+    // Puts the report box's insertion point at the start of the report,
+    // which scrolls the report to its top.
+    void moveToReportStart();
 
     void cmdSave_Click();
     void cmdPrint_Click();
@@ -70,7 +53,12 @@ public:
     // The twelve portraits in sign-number order.
     static QList<PictureBox::Image> IMGList();
 
-protected:
+signals:
+    // Back (the button or File > Back): the personal-details window is to
+    // replace this one.
+    void backRequested();
+    // File > Exit: the program is to close through its exit screen.
+    void exitRequested();
 
 private:
     void buildMenus();

@@ -1,9 +1,11 @@
 #include "report/reportdocument.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace ReportStyle {
 QFont BaseFont()
 {
-    QFont font(QStringLiteral("Verdana"));
+    QFont font(u"Verdana"_s);
     font.setPointSizeF(9.75);
     return font;
 }
@@ -11,33 +13,33 @@ QFont BaseFont()
 
 QList<ReportRun> ComposeReport(const SignProfile &profile, const QString &displayName)
 {
-    const QString sectionEnd = QString::fromUtf16(ReportStyle::LineBreak).repeated(2);
+    const QString sectionEnd = ReportStyle::LineBreak.repeated(2);
     const struct {
-        const char16_t *heading;
+        QString heading;
         const QString &value;
     } sections[] = {
-        {u"Your Egyptian Astrology Sign is :-", displayName},
-        {u"Ruling Deity :-", profile.RulingDeity},
-        {u"Appearance :-", profile.Appearance},
-        {u"Sacred Animal :-", profile.SacredAnimal},
-        {u"Keywords :-", profile.Keywords},
-        {u"Compatible Signs :-", profile.CompatibleSigns},
-        {u"Lucky Color for Male :-", profile.LuckyColorMale},
-        {u"Lucky Color for Female :-", profile.LuckyColorFemale},
-        {u"Polarity :-", profile.Polarity},
-        {u"Role :-", profile.Role},
-        {u"Corresponding Zodiac Sign :-", profile.ZodiacSign},
-        {u"Description of God/ Goddess :-", profile.DeityDescription},
-        {u"Characteristics of people under this Sign :-", profile.Characteristics},
+        {u"Your Egyptian Astrology Sign is :-"_s, displayName},
+        {u"Ruling Deity :-"_s, profile.RulingDeity},
+        {u"Appearance :-"_s, profile.Appearance},
+        {u"Sacred Animal :-"_s, profile.SacredAnimal},
+        {u"Keywords :-"_s, profile.Keywords},
+        {u"Compatible Signs :-"_s, profile.CompatibleSigns},
+        {u"Lucky Color for Male :-"_s, profile.LuckyColorMale},
+        {u"Lucky Color for Female :-"_s, profile.LuckyColorFemale},
+        {u"Polarity :-"_s, profile.Polarity},
+        {u"Role :-"_s, profile.Role},
+        {u"Corresponding Zodiac Sign :-"_s, profile.ZodiacSign},
+        {u"Description of God/ Goddess :-"_s, profile.DeityDescription},
+        {u"Characteristics of people under this Sign :-"_s, profile.Characteristics},
     };
 
     QList<ReportRun> runs;
     runs.reserve(2 * std::size(sections));
     for (const auto &section : sections) {
         const bool last = &section == &sections[std::size(sections) - 1];
-        runs.append({QString::fromUtf16(section.heading), true, ReportStyle::HeadingColor});
+        runs.append({section.heading, true, ReportStyle::HeadingColor});
         // The report ends with one line break; every other section with a blank line.
-        runs.append({section.value + (last ? QString::fromUtf16(ReportStyle::LineBreak) : sectionEnd), false,
+        runs.append({section.value + (last ? ReportStyle::LineBreak : sectionEnd), false,
                      ReportStyle::ValueColor});
     }
     return runs;

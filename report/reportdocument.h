@@ -18,9 +18,10 @@ struct ReportRun {
 };
 
 namespace ReportStyle {
-inline const QColor HeadingColor{128, 0, 0};
-inline const QColor ValueColor{0, 0, 0};
-inline constexpr char16_t LineBreak[] = u"\r\n";
+using namespace Qt::Literals::StringLiterals;
+inline constexpr QColor HeadingColor{128, 0, 0};
+inline constexpr QColor ValueColor{0, 0, 0};
+inline const QString LineBreak = u"\r\n"_s;
 // The base font of the report box and of the saved and printed report.
 QFont BaseFont();
 } // namespace ReportStyle

@@ -1,5 +1,6 @@
 #include "report/richtextbox.h"
 
+#include "forms/palette.h"
 #include "report/reportdocument.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -11,6 +12,8 @@
 
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 const QRegularExpression &webAddressPattern()
@@ -18,7 +21,7 @@ const QRegularExpression &webAddressPattern()
     // Only web addresses become links: an explicit http(s) scheme, or a host
     // beginning with www. Trailing punctuation belongs to the sentence.
     static const QRegularExpression pattern(
-        QStringLiteral(R"((?:\b[Hh][Tt][Tt][Pp][Ss]?://|\b[Ww][Ww][Ww]\.)[^\s<>"{}|\\^`]*[^\s<>"{}|\\^`.,;:!?'()\[\]])"));
+        uR"((?:\b[Hh][Tt][Tt][Pp][Ss]?://|\b[Ww][Ww][Ww]\.)[^\s<>"{}|\\^`]*[^\s<>"{}|\\^`.,;:!?'()\[\]])"_s);
     return pattern;
 }
 
@@ -37,7 +40,7 @@ RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
     document()->setDefaultFont(ReportStyle::BaseFont());
     document()->setDocumentMargin(2);
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, QColor(238, 232, 170));
+    pal.setColor(QPalette::Base, Colors::Sand);
     pal.setColor(QPalette::Text, Qt::black);
     setPalette(pal);
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
@@ -86,7 +89,7 @@ void RichTextBox::SetSelText(const QString &text)
     cursor.beginEditBlock();
     cursor.removeSelectedText();
     QString normalized = text;
-    normalized.replace(u"\r\n"_qs, u"\n"_qs).replace(u'\r', u'\n');
+    normalized.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
     const QStringList paragraphs = normalized.split(u'\n');
     for (qsizetype i = 0; i < paragraphs.size(); ++i) {
         if (i > 0)
@@ -152,7 +155,7 @@ void RichTextBox::markLinks()
     // saved and printed report stay exactly as composed.
     QList<QTextEdit::ExtraSelection> links;
     QTextCharFormat linkFormat;
-    linkFormat.setForeground(QColor(0, 0, 255));
+    linkFormat.setForeground(Colors::LinkBlue);
     linkFormat.setFontUnderline(true);
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         auto matches = webAddressPattern().globalMatch(block.text());

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <optional>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // Appends text with the characters RTF reserves escaped and everything
@@ -137,7 +139,7 @@ SaveResult SaveRtfFile(const QTextDocument &document, const QString &path)
         if (n <= 0) {
             const QString reason = file.error() != QFileDevice::NoError
                                        ? file.errorString()
-                                       : QStringLiteral("Only %1 of %2 bytes could be written.")
+                                       : u"Only %1 of %2 bytes could be written."_s
                                              .arg(written)
                                              .arg(rtf.size());
             file.cancelWriting();

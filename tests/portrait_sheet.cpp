@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+using namespace Qt::Literals::StringLiterals;
+
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -33,7 +35,7 @@ int main(int argc, char *argv[])
         QSvgRenderer(PortraitPath(sign)).render(&painter, box);
         painter.setPen(QColor(255, 255, 128));
         painter.drawText(QRect(box.left(), box.bottom() + 2, box.width(), label), Qt::AlignCenter,
-                         QString::number(SignNumber(sign)) + u". "_qs + DisplayName(sign));
+                         QString::number(SignNumber(sign)) + u". "_s + DisplayName(sign));
         ++i;
     }
     painter.end();

@@ -2,9 +2,9 @@
 // saves and prints a report, for a person to look at:
 //   ./window_shots OUTDIR [month index]
 #include "engine/sign.h"
-#include "input/frmabout.h"
+#include "forms/frmabout.h"
 #include "input/frmmain.h"
-#include "lifecycle/forms.h"
+#include "lifecycle/windows.h"
 #include "lifecycle/frmnagscreen2.h"
 #include "report/frmdisplay.h"
 #include "support/fakedesktop.h"
@@ -14,32 +14,34 @@
 #include <QDir>
 #include <QLineEdit>
 
+using namespace Qt::Literals::StringLiterals;
+
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     FakeDesktop desktop;
     Desktop::install(&desktop);
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"."_s);
 
     FrmMain &main = Forms::frmMain();
     main.show();
-    main.grab().save(out.filePath(u"frmMain.png"_qs));
-    main.txtFName->setText(u"ANN"_qs);
-    main.txtlName->setText(u"LEE"_qs);
+    main.grab().save(out.filePath(u"frmMain.png"_s));
+    main.txtFName->setText(u"ANN"_s);
+    main.txtlName->setText(u"LEE"_s);
     main.cmbMonth->setCurrentIndex(argc > 2 ? QByteArray(argv[2]).toInt() : 9);
     main.Command1_Click();
     FrmDisplay &display = Forms::frmDisplay();
-    display.grab().save(out.filePath(u"frmDisplay.png"_qs));
+    display.grab().save(out.filePath(u"frmDisplay.png"_s));
     // The report as saved and as printed, for a look in other programs.
-    desktop.nextSavePath = out.filePath(u"report.rtf"_qs);
+    desktop.nextSavePath = out.filePath(u"report.rtf"_s);
     display.cmdSave_Click();
-    desktop.nextPrintFile = out.filePath(u"report.pdf"_qs);
+    desktop.nextPrintFile = out.filePath(u"report.pdf"_s);
     display.cmdPrint_Click();
     Forms::frmNagScreen2().show();
-    Forms::frmNagScreen2().grab().save(out.filePath(u"frmNagScreen2.png"_qs));
+    Forms::frmNagScreen2().grab().save(out.filePath(u"frmNagScreen2.png"_s));
     FrmAbout &about = Forms::frmAbout();
     about.show();
-    about.grab().save(out.filePath(u"frmAbout.png"_qs));
+    about.grab().save(out.filePath(u"frmAbout.png"_s));
     return 0;
 }

@@ -9,6 +9,8 @@
 #include <QSvgRenderer>
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 Q_DECLARE_METATYPE(Sign)
 
 class TestContent : public QObject {
@@ -109,7 +111,7 @@ private slots:
         const QString text = Content::ExitPromoText();
         QCOMPARE(text.size(), 615);
         QVERIFY(text.startsWith(u"If you have enjoyed this software you will"));
-        QVERIFY(text.contains(QString::fromUtf16(Brand::MakerName)));
+        QVERIFY(text.contains(Brand::MakerName));
         // Two paragraphs, held apart by a run of 61 spaces and nothing else.
         const QStringList paragraphs = text.split(QString(61, u' '));
         QCOMPARE(paragraphs.size(), 2);
@@ -123,7 +125,7 @@ private slots:
     void slogan()
     {
         const QString slogan = Brand::Slogan();
-        QVERIFY(slogan.endsWith(QString::fromUtf16(Brand::BoardDomain) + u" Now"_qs));
+        QVERIFY(slogan.endsWith(Brand::BoardDomain + u" Now"_s));
         QVERIFY(!slogan.contains(u'\n'));
     }
 };

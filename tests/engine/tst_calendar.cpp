@@ -3,12 +3,14 @@
 #include <QDate>
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 Q_DECLARE_METATYPE(Sign)
 
 namespace {
 QString nameOf(std::optional<Sign> sign)
 {
-    return sign ? DisplayName(*sign) : u"(none)"_qs;
+    return sign ? DisplayName(*sign) : u"(none)"_s;
 }
 std::optional<Sign> signOn(const QDate &date)
 {
@@ -28,9 +30,9 @@ private slots:
             ++days[nameOf(sign)];
         }
         const QMap<QString, int> expected{
-            {u"Isis"_qs, 46},    {u"Anubis"_qs, 35}, {u"Bastet"_qs, 35}, {u"The Nile"_qs, 33},
-            {u"Osiris"_qs, 32},  {u"Geb"_qs, 30},    {u"Thoth"_qs, 29},  {u"Seth"_qs, 27},
-            {u"Horus"_qs, 26},   {u"Amon Ra"_qs, 25}, {u"Mut"_qs, 25},   {u"Sekhmet"_qs, 23},
+            {u"Isis"_s, 46},    {u"Anubis"_s, 35}, {u"Bastet"_s, 35}, {u"The Nile"_s, 33},
+            {u"Osiris"_s, 32},  {u"Geb"_s, 30},    {u"Thoth"_s, 29},  {u"Seth"_s, 27},
+            {u"Horus"_s, 26},   {u"Amon Ra"_s, 25}, {u"Mut"_s, 25},   {u"Sekhmet"_s, 23},
         };
         QCOMPARE(days, expected);
     }
@@ -96,7 +98,7 @@ private slots:
     {
         QFETCH(int, monthIndex);
         QFETCH(int, dayIndex);
-        QCOMPARE(nameOf(FindSign(static_cast<qint16>(monthIndex), static_cast<qint16>(dayIndex))), u"(none)"_qs);
+        QCOMPARE(nameOf(FindSign(static_cast<qint16>(monthIndex), static_cast<qint16>(dayIndex))), u"(none)"_s);
     }
 
     // Ranges cover each day once, in date order, without a gap inside a month.

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 // The catalogue's short values, written out here as the user must read them.
 struct ExpectedSign {
     Sign sign;
@@ -99,7 +101,7 @@ private slots:
         const SignProfile &nile = CurrentSignProfile();
         QVERIFY(nile.DeityDescription != amon.DeityDescription);
         QVERIFY(nile.Characteristics != amon.Characteristics);
-        QCOMPARE(nile.RulingDeity, u"Nile"_qs);
+        QCOMPARE(nile.RulingDeity, u"Nile"_s);
     }
 
     void valuesShareAcrossSignsAndFields()

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 Q_DECLARE_METATYPE(FocusTarget)
 
 class TestValidation : public QObject {
@@ -17,8 +19,8 @@ private slots:
         QTest::addColumn<QString>("message"); // empty: accepted
         QTest::addColumn<FocusTarget>("focus");
 
-        const QString first = u"Please Enter First Name!"_qs, last = u"Please Enter Last Name !"_qs,
-                      day = u"Please Enter Correct Date !"_qs, leap = u"Please Enter Correct Date Or Month!"_qs;
+        const QString first = u"Please Enter First Name!"_s, last = u"Please Enter Last Name !"_s,
+                      day = u"Please Enter Correct Date !"_s, leap = u"Please Enter Correct Date Or Month!"_s;
         const auto none = FocusTarget::Unchanged;
         // clang-format off
         QTest::newRow("all fine")                  << "ANN" << "LEE" << 0 << 1 << "1950" << "" << none;
@@ -90,7 +92,7 @@ private slots:
             const KeyFilterResult r = FilterNameKey(static_cast<char16_t>(code));
             if (shift == -1) {
                 QVERIFY2(!r.accepted, qPrintable(QString::number(code)));
-                QCOMPARE(r.message, u"Please Enter Only Alphabet"_qs);
+                QCOMPARE(r.message, u"Please Enter Only Alphabet"_s);
             } else {
                 QVERIFY2(r.accepted && r.message.isEmpty(), qPrintable(QString::number(code)));
                 QCOMPARE(int(r.code), code + shift);

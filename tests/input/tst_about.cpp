@@ -1,9 +1,10 @@
 // The About window: opened fresh and modal from both main windows, closed
 // with Enter, Esc or OK, its two links, its texts and whether they show whole.
-#include "input/formkit.h"
-#include "input/frmabout.h"
+#include "forms/formkit.h"
+#include "forms/linklabel.h"
+#include "forms/frmabout.h"
 #include "input/frmmain.h"
-#include "lifecycle/forms.h"
+#include "lifecycle/windows.h"
 #include "report/frmdisplay.h"
 #include "support/fakedesktop.h"
 #include "support/windowtesting.h"
@@ -20,14 +21,15 @@
 
 #include <functional>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
-const QString Description = QStringLiteral(
-    "Kemaris Software is an Egyptian based astrology software. This software determines your Egyptian zodiac sign "
-    "from your date of birth. In Egyptian astrology the twelve signs were named after the Gods whom they worshipped "
-    "religiously and were given a lot of prominence in day to day life.  A person\u2019s nature is influenced by "
-    "the God under whom he / she is born. This software calculates the same and gives you an insight to your "
-    "personality.");
+const QString Description = u"Kemaris Software is an Egyptian based astrology software. This software determines your Egyptian zodiac sign "
+    u"from your date of birth. In Egyptian astrology the twelve signs were named after the Gods whom they worshipped "
+    u"religiously and were given a lot of prominence in day to day life.  A person\u2019s nature is influenced by "
+    u"the God under whom he / she is born. This software calculates the same and gives you an insight to your "
+    u"personality."_s;
 
 // Every text a person reads on the window, in a fixed order.
 QStringList textsOf(const FrmAbout &about)
@@ -77,7 +79,7 @@ QPointer<FrmAbout> runAbout(const std::function<void()> &open, const std::functi
 
 QAction *aboutEntry(const QString &window)
 {
-    if (window == u"frmMain"_qs) {
+    if (window == u"frmMain"_s) {
         Forms::frmMain().show();
         return Child<QAction>(&Forms::frmMain(), "mnuAbout");
     }
@@ -107,8 +109,8 @@ private slots:
     void fromMainWindows_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::newRow("frmMain") << u"frmMain"_qs;
-        QTest::newRow("frmDisplay") << u"frmDisplay"_qs;
+        QTest::newRow("frmMain") << u"frmMain"_s;
+        QTest::newRow("frmDisplay") << u"frmDisplay"_s;
     }
     // Help > About Software opens a fresh modal About window each time, with
     // the focus on OK, and leaves the main window as it was.
@@ -117,7 +119,7 @@ private slots:
         QFETCH(QString, window);
         QAction *entry = aboutEntry(window);
         desktop.clear(); // what the main window's load did
-        QCOMPARE(entry->text(), u"&About Software"_qs);
+        QCOMPARE(entry->text(), u"&About Software"_s);
         QList<QStringList> texts;
         for (int time = 0; time < 2; ++time) {
             bool safety = false;
@@ -142,8 +144,8 @@ private slots:
         }
         QCOMPARE(texts.size(), 2);
         QCOMPARE(texts[0], texts[1]);
-        QCOMPARE(texts[0][0], u"Kemaris v2.10"_qs);
-        QVERIFY(Forms::isLoaded(window == u"frmMain"_qs ? FormKind::Main : FormKind::Display));
+        QCOMPARE(texts[0][0], u"Kemaris v2.10"_s);
+        QVERIFY(Forms::isLoaded(window == u"frmMain"_s ? FormKind::Main : FormKind::Display));
         QCOMPARE(desktop.events, QStringList());
     }
 
@@ -151,12 +153,12 @@ private slots:
     {
         FrmAbout &about = Forms::frmAbout();
         QCOMPARE(textsOf(about),
-                 (QStringList{u"Kemaris v2.10"_qs, u"Kemaris v2.10"_qs, Description,
-                              u"Click here to visit www.lorvanesoftwares.com"_qs,
+                 (QStringList{u"Kemaris v2.10"_s, u"Kemaris v2.10"_s, Description,
+                              u"Click here to visit www.lorvanesoftwares.com"_s,
                               u"Home Business Opportunity. Start your own Internet business and make money online. "
-                              u"Get this software fully branded for your website."_qs,
-                              u"Click here for more details."_qs, u"OK"_qs}));
-        QVERIFY(Description.contains(u"life.  A person\u2019s"_qs));
+                              u"Get this software fully branded for your website."_s,
+                              u"Click here for more details."_s, u"OK"_s}));
+        QVERIFY(Description.contains(u"life.  A person\u2019s"_s));
         QVERIFY(!about.windowIcon().isNull());
         QVERIFY(!Child<QLabel>(&about, "picIcon")->pixmap().isNull());
         QVERIFY(!about.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -182,15 +184,15 @@ private slots:
                      [&](FrmAbout &about) {
                          QTRY_COMPARE(QApplication::focusWidget(), Child<QPushButton>(&about, "cmdOK"));
                          QWidget *focus = QApplication::focusWidget();
-                         if (how == u"Enter"_qs)
+                         if (how == u"Enter"_s)
                              QTest::keyClick(focus, Qt::Key_Enter);
-                         else if (how == u"Return"_qs)
+                         else if (how == u"Return"_s)
                              QTest::keyClick(focus, Qt::Key_Return);
-                         else if (how == u"Esc"_qs)
+                         else if (how == u"Esc"_s)
                              QTest::keyClick(focus, Qt::Key_Escape);
-                         else if (how == u"click OK"_qs)
+                         else if (how == u"click OK"_s)
                              QTest::mouseClick(Child<QPushButton>(&about, "cmdOK"), Qt::LeftButton);
-                         else if (how == u"Space on OK"_qs)
+                         else if (how == u"Space on OK"_s)
                              QTest::keyClick(focus, Qt::Key_Space);
                          else
                              about.close();
@@ -207,10 +209,10 @@ private slots:
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("address");
-        QTest::newRow("lblHomePage") << u"lblHomePage"_qs
-                                     << u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page=home-page"_qs;
-        QTest::newRow("lblCoBrand") << u"lblCoBrand"_qs
-                                    << u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page=fully-branded"_qs;
+        QTest::newRow("lblHomePage") << u"lblHomePage"_s
+                                     << u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page=home-page"_s;
+        QTest::newRow("lblCoBrand") << u"lblCoBrand"_s
+                                    << u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page=fully-branded"_s;
     }
     // A link opens its page and leaves the window open.
     void links()
@@ -242,7 +244,7 @@ private slots:
         const QStringList names = TextWidgetNames(&Forms::frmAbout());
         for (const QString &name : names)
             QTest::newRow(qPrintable(name)) << name;
-        if (!names.contains(u"Label1"_qs))
+        if (!names.contains(u"Label1"_s))
             qFatal("the About window's texts were not found: %s", qPrintable(names.join(u' ')));
     }
     // Every text shows whole in its box, with the fonts this machine has.

@@ -1,8 +1,9 @@
 #include "engine/sign.h"
-#include "input/formkit.h"
+#include "forms/formkit.h"
+#include "forms/linklabel.h"
 #include "input/frmmain.h"
-#include "input/webpages.h"
-#include "lifecycle/forms.h"
+#include "desktop/webpages.h"
+#include "lifecycle/windows.h"
 #include "report/frmdisplay.h"
 #include "report/reportdocument.h"
 #include "report/richtextbox.h"
@@ -20,6 +21,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 Q_DECLARE_METATYPE(Sign)
 
@@ -47,7 +50,7 @@ void enter(FrmMain &main, const QString &first, const QString &last, int day, in
 QString reportOf(Sign sign)
 {
     QString text = ReportText(ComposeReport(ProfileOf(sign), DisplayName(sign)));
-    return text.replace(u"\r\n"_qs, u"\n"_qs);
+    return text.replace(u"\r\n"_s, u"\n"_s);
 }
 
 // What a person can see and use of a personal-details window.
@@ -56,7 +59,7 @@ QStringList stateOf(FrmMain &main)
     QStringList state{main.windowTitle(), main.txtFName->text(), main.txtMName->text(), main.txtlName->text(),
                       main.cmbDate->currentText(), main.cmbMonth->currentText(), main.cmbYear->currentText(),
                       QString::number(main.cmbDate->count() + main.cmbMonth->count() + main.cmbYear->count()),
-                      main.lblFullBrand->isVisible() ? u"full brand"_qs : u"co-brand"_qs,
+                      main.lblFullBrand->isVisible() ? u"full brand"_s : u"co-brand"_s,
                       QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()};
     return state;
 }
@@ -75,25 +78,25 @@ private slots:
     void freshWindow()
     {
         FrmMain &main = shownMain();
-        QCOMPARE(main.windowTitle(), u"Kemaris v2.10"_qs);
+        QCOMPARE(main.windowTitle(), u"Kemaris v2.10"_s);
         QCOMPARE(main.centralWidget()->size(), QSize(441, 275));
         QVERIFY(!main.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!main.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(main.minimumSize(), main.maximumSize());
 
         QCOMPARE(main.cmbDate->count(), 31);
-        QCOMPARE(main.cmbDate->itemText(0), u"1"_qs);
-        QCOMPARE(main.cmbDate->itemText(30), u"31"_qs);
+        QCOMPARE(main.cmbDate->itemText(0), u"1"_s);
+        QCOMPARE(main.cmbDate->itemText(30), u"31"_s);
         QCOMPARE(main.cmbMonth->count(), 12);
-        QCOMPARE(main.cmbMonth->itemText(0), u"January"_qs);
-        QCOMPARE(main.cmbMonth->itemText(11), u"December"_qs);
+        QCOMPARE(main.cmbMonth->itemText(0), u"January"_s);
+        QCOMPARE(main.cmbMonth->itemText(11), u"December"_s);
         QCOMPARE(main.cmbYear->count(), 200);
-        QCOMPARE(main.cmbYear->itemText(0), u"1900"_qs);
-        QCOMPARE(main.cmbYear->itemText(199), u"2099"_qs);
-        QCOMPARE(main.cmbYear->itemText(50), u"1950"_qs);
-        QCOMPARE(main.cmbDate->currentText(), u"1"_qs);
-        QCOMPARE(main.cmbMonth->currentText(), u"January"_qs);
-        QCOMPARE(main.cmbYear->currentText(), u"1950"_qs);
+        QCOMPARE(main.cmbYear->itemText(0), u"1900"_s);
+        QCOMPARE(main.cmbYear->itemText(199), u"2099"_s);
+        QCOMPARE(main.cmbYear->itemText(50), u"1950"_s);
+        QCOMPARE(main.cmbDate->currentText(), u"1"_s);
+        QCOMPARE(main.cmbMonth->currentText(), u"January"_s);
+        QCOMPARE(main.cmbYear->currentText(), u"1950"_s);
         for (QComboBox *list : {main.cmbDate, main.cmbMonth, main.cmbYear})
             QVERIFY(!list->isEditable());
         for (QLineEdit *box : {main.txtFName, main.txtMName, main.txtlName})
@@ -110,7 +113,7 @@ private slots:
         }
         QCOMPARE(main.lblCobrand->text(),
                  u"Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
-                 u"site's name &  link here. See \"Help\" for details.Click Here for more info on co-branding."_qs);
+                 u"site's name &  link here. See \"Help\" for details.Click Here for more info on co-branding."_s);
         QVERIFY(!main.mkmoney->isEnabled());
     }
 
@@ -127,9 +130,9 @@ private slots:
                                        "mnuUpdate", "mnuHelp2", "mnuAbout", "mnuDonate", "mkmoney"};
         for (const char *name : actions)
             QVERIFY2(main.findChild<QAction *>(QLatin1String(name)), name);
-        QCOMPARE(main.mnuAstro->text(), u"Get My &Egyptian Astrology Sign"_qs);
-        QCOMPARE(main.mnuUpdate->text(), u"Check for Software &Update"_qs);
-        QCOMPARE(main.Command1->text(), u"Get my &Egyptian Astrology Sign"_qs);
+        QCOMPARE(main.mnuAstro->text(), u"Get My &Egyptian Astrology Sign"_s);
+        QCOMPARE(main.mnuUpdate->text(), u"Check for Software &Update"_s);
+        QCOMPARE(main.Command1->text(), u"Get my &Egyptian Astrology Sign"_s);
     }
 
     void tabOrderAndScreenReaderNames()
@@ -169,8 +172,8 @@ private slots:
         QTest::addColumn<bool>("viaMenu");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        const QString first = u"Please Enter First Name!"_qs, last = u"Please Enter Last Name !"_qs,
-                      day = u"Please Enter Correct Date !"_qs, leap = u"Please Enter Correct Date Or Month!"_qs;
+        const QString first = u"Please Enter First Name!"_s, last = u"Please Enter Last Name !"_s,
+                      day = u"Please Enter Correct Date !"_s, leap = u"Please Enter Correct Date Or Month!"_s;
         for (const bool menu : {false, true}) {
             const char *via = menu ? "menu" : "button";
             QTest::addRow("no first name, bad date (%s)", via) << "" << "LEE" << 31 << 2 << "1950" << menu << first << "txtFName";
@@ -220,7 +223,7 @@ private slots:
         FrmMain &main = shownMain();
         main.Command1->setFocus();
         QTest::keyClick(main.Command1, Qt::Key_Return);
-        QCOMPARE(desktop.messageTexts(), QStringList{u"Please Enter First Name!"_qs});
+        QCOMPARE(desktop.messageTexts(), QStringList{u"Please Enter First Name!"_s});
     }
 
     void accessKeyPressesTheButton()
@@ -230,7 +233,7 @@ private slots:
         QTest::keyClick(main.txtFName, Qt::Key_E, Qt::AltModifier);
         QVERIFY(main.txtFName->text().isEmpty());
         // The button shows itself pressed for a moment, then clicks.
-        QTRY_COMPARE(desktop.messageTexts(), QStringList{u"Please Enter First Name!"_qs});
+        QTRY_COMPARE(desktop.messageTexts(), QStringList{u"Please Enter First Name!"_s});
     }
 
     void keyFilterInTheNameBoxes()
@@ -238,43 +241,43 @@ private slots:
         FrmMain &main = shownMain();
         for (QLineEdit *box : {main.txtFName, main.txtMName, main.txtlName}) {
             box->setFocus();
-            QTest::keyClicks(box, u"ab c"_qs);
-            QCOMPARE(box->text(), u"AB C"_qs);
+            QTest::keyClicks(box, u"ab c"_s);
+            QCOMPARE(box->text(), u"AB C"_s);
             QTest::keyClick(box, Qt::Key_Backspace);
-            QCOMPARE(box->text(), u"AB "_qs);
+            QCOMPARE(box->text(), u"AB "_s);
             QTest::keyClick(box, Qt::Key_Return);
             QVERIFY(desktop.messages.isEmpty());
 
             // Refused keys: each shows the message and inserts nothing.
-            QApplication::clipboard()->setText(u"xyz"_qs);
+            QApplication::clipboard()->setText(u"xyz"_s);
             QTest::keyClick(box, Qt::Key_1);
             QTest::keyClick(box, Qt::Key_Minus);
             QTest::keyClick(box, Qt::Key_Apostrophe);
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-            QKeyEvent accented(QEvent::KeyPress, 0, Qt::NoModifier, u"\u00e9"_qs);
+            QKeyEvent accented(QEvent::KeyPress, 0, Qt::NoModifier, u"\u00e9"_s);
             QApplication::sendEvent(box, &accented);
-            QCOMPARE(box->text(), u"AB "_qs);
+            QCOMPARE(box->text(), u"AB "_s);
             QCOMPARE(desktop.messages.size(), 5);
             for (const auto &m : std::as_const(desktop.messages)) {
-                QCOMPARE(m.text, u"Please Enter Only Alphabet"_qs);
+                QCOMPARE(m.text, u"Please Enter Only Alphabet"_s);
                 QCOMPARE(m.icon, Desktop::Icon::Information);
             }
             // Alt with a key nobody claims types nothing and says nothing.
             QTest::keyClick(box, Qt::Key_A, Qt::AltModifier);
             QTest::keyClick(box, Qt::Key_1, Qt::AltModifier);
-            QCOMPARE(box->text(), u"AB "_qs);
+            QCOMPARE(box->text(), u"AB "_s);
             QCOMPARE(desktop.messages.size(), 5);
             // Text finished in an input method goes through the same filter.
             QInputMethodEvent composed;
-            composed.setCommitString(u"\u00e91a"_qs);
+            composed.setCommitString(u"\u00e91a"_s);
             QApplication::sendEvent(box, &composed);
-            QCOMPARE(box->text(), u"AB A"_qs);
+            QCOMPARE(box->text(), u"AB A"_s);
             QCOMPARE(desktop.messages.size(), 7);
-            box->setText(u"AB "_qs);
+            box->setText(u"AB "_s);
             // Text that arrives other than by typing is left as it is.
-            QApplication::clipboard()->setText(u"o'neil-2"_qs);
+            QApplication::clipboard()->setText(u"o'neil-2"_s);
             box->paste();
-            QCOMPARE(box->text(), u"AB o'neil-2"_qs);
+            QCOMPARE(box->text(), u"AB o'neil-2"_s);
             desktop.clear();
         }
     }
@@ -307,7 +310,7 @@ private slots:
         QFETCH(Sign, sign);
         QFETCH(bool, viaMenu);
         FrmMain &main = shownMain();
-        enter(main, u" "_qs, u"LEE"_qs, day, month, year); // a blank first name counts as given
+        enter(main, u" "_s, u"LEE"_s, day, month, year); // a blank first name counts as given
         if (viaMenu)
             main.mnuAstro->trigger();
         else
@@ -318,7 +321,7 @@ private slots:
         QVERIFY(Forms::isLoaded(FormKind::Display));
         FrmDisplay &display = Forms::frmDisplay();
         QVERIFY(display.isVisible());
-        QCOMPARE(display.windowTitle(), u"Kemaris v2.10"_qs);
+        QCOMPARE(display.windowTitle(), u"Kemaris v2.10"_s);
         QCOMPARE(display.picGod->picture(), SignNumber(sign));
         QAccessibleInterface *portrait = QAccessible::queryAccessibleInterface(display.picGod);
         QCOMPARE(portrait->role(), QAccessible::Graphic);
@@ -346,8 +349,8 @@ private slots:
     {
         FrmMain &first = shownMain();
         const QStringList fresh = stateOf(first);
-        enter(first, u"ANN"_qs, u"LEE"_qs, 14, 7, u"1987"_qs);
-        first.txtMName->setText(u"MAY"_qs);
+        enter(first, u"ANN"_s, u"LEE"_s, 14, 7, u"1987"_s);
+        first.txtMName->setText(u"MAY"_s);
         first.Command1_Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -374,13 +377,14 @@ private slots:
         FrmMain &main = shownMain();
         for (int click = 0; click < 2; ++click) {
             if (auto *label = main.findChild<LinkLabel *>(element)) {
-                main.bringToFront(label);
+                if (label == main.lblCobrand)
+                    main.bringToFront(FrmMain::Promotion::CoBrand);
                 QTest::mouseClick(label, Qt::LeftButton);
             } else {
                 main.findChild<QAction *>(element)->trigger();
             }
         }
-        const QString address = u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page="_qs + page;
+        const QString address = u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page="_s + page;
         QCOMPARE(desktop.openedAddresses(), QStringList({address, address}));
         QVERIFY(Forms::isLoaded(FormKind::Main));
     }
@@ -398,7 +402,7 @@ private slots:
     {
         FrmMain &main = shownMain();
         QCOMPARE(ClippedTexts(&main), QStringList());
-        main.bringToFront(main.lblCobrand);
+        main.bringToFront(FrmMain::Promotion::CoBrand);
         QCOMPARE(ClippedTexts(&main), QStringList());
         // The menu bar holds all its entries on one line.
         int right = 0;

@@ -1,8 +1,8 @@
 // The update reminder: how it hides what it stores, when it asks, what it
 // stores and opens, and in which order.
 #include "input/updatereminder.h"
-#include "input/webpages.h"
-#include "lifecycle/desktop.h"
+#include "desktop/webpages.h"
+#include "desktop/desktop.h"
 #include "support/fakedesktop.h"
 
 #include <QFile>
@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 Q_DECLARE_METATYPE(Desktop::Answer)
 
@@ -32,14 +34,14 @@ QString shiftedBy(const QString &text, int shift)
 // with four-digit years.
 QString usDate(const QDate &date)
 {
-    return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
+    return u"%1/%2/%3"_s.arg(date.month()).arg(date.day()).arg(date.year());
 }
 
-const QString Application = QStringLiteral("tst_reminder"); // this program's executable
-const QString ScrambledKey = QStringLiteral("K|yh{pvu");    // "Duration" moved up by 7
-const QString StoreKey = Application + u"/Settings/"_qs + ScrambledKey;
-const QString Question = QStringLiteral("There maybe an update to this software available\r"
-                                        "Do you want to check for an update?");
+const QString Application = u"tst_reminder"_s; // this program's executable
+const QString ScrambledKey = u"K|yh{pvu"_s;    // "Duration" moved up by 7
+const QString StoreKey = Application + u"/Settings/"_s + ScrambledKey;
+const QString Question = u"There maybe an update to this software available\r"
+                                        u"Do you want to check for an update?"_s;
 
 } // namespace
 
@@ -70,14 +72,14 @@ private slots:
         QTest::addColumn<QString>("scrambled");
         QTest::addColumn<QString>("readBack"); // UnscrambleText(scrambled)
 
-        QTest::newRow("the key") << u"Duration"_qs << ScrambledKey << u"Duration"_qs;
-        QTest::newRow("a date") << u"12/12/2026"_qs << u"896896979="_qs << u"12/12/2026"_qs;
+        QTest::newRow("the key") << u"Duration"_s << ScrambledKey << u"Duration"_s;
+        QTest::newRow("a date") << u"12/12/2026"_s << u"896896979="_s << u"12/12/2026"_s;
         QTest::newRow("empty") << QString() << QString() << QString();
         // 249-255 would pass 255: dropped; the rest survives.
-        QTest::newRow("pushed past 255") << u"a\u00f8\u00f9\u00ffb"_qs << u"h\u00ffi"_qs << u"a\u00f8b"_qs;
+        QTest::newRow("pushed past 255") << u"a\u00f8\u00f9\u00ffb"_s << u"h\u00ffi"_s << u"a\u00f8b"_s;
         // Outside the single-byte set a character counts as '?'.
-        QTest::newRow("outside the set") << u"\u20ac\u4e2d"_qs << u"FF"_qs << u"??"_qs;
-        QTest::newRow("lowest codes") << u"\u0000\u0001"_qs << u"\u0007\u0008"_qs << u"\u0000\u0001"_qs;
+        QTest::newRow("outside the set") << u"\u20ac\u4e2d"_s << u"FF"_s << u"??"_s;
+        QTest::newRow("lowest codes") << u"\u0000\u0001"_s << u"\u0007\u0008"_s << u"\u0000\u0001"_s;
     }
     void scramble()
     {
@@ -96,7 +98,7 @@ private slots:
         QCOMPARE(ScrambleText(every), shiftedBy(every, 7));
         QCOMPARE(UnscrambleText(ScrambleText(every)), every);
         // Going down, codes 0-6 fall below 0 and are dropped.
-        QCOMPARE(UnscrambleText(u"\u0000\u0006\u0007A"_qs), u"\u0000:"_qs);
+        QCOMPARE(UnscrambleText(u"\u0000\u0006\u0007A"_s), u"\u0000:"_s);
     }
 
     void reminder_data()
@@ -117,7 +119,7 @@ private slots:
             bool storesToday;
         } rows[] = {
             {"nothing stored", today, QString(), false, true},
-            {"empty text stored", today, u""_qs, false, true},
+            {"empty text stored", today, u""_s, false, true},
             {"today", today, stored(today), false, false},
             {"14 days ago", today, stored(today.addDays(-14)), false, false},
             {"15 days ago", today, stored(today.addDays(-15)), true, false},
@@ -128,7 +130,7 @@ private slots:
             {"14 days ago, over the new year", QDate(2027, 1, 5), stored(QDate(2026, 12, 22)), false, false},
             {"15 days ago, over 29 February", QDate(2028, 3, 10), stored(QDate(2028, 2, 24)), true, false},
             {"14 days ago, over 29 February", QDate(2028, 3, 10), stored(QDate(2028, 2, 25)), false, false},
-            {"garbage", today, u"\u0001zz%%~~"_qs, false, true},
+            {"garbage", today, u"\u0001zz%%~~"_s, false, true},
             {"a readable date, not scrambled", today, usDate(today.addDays(-20)), false, true},
             {"scrambled with another shift", today, shiftedBy(usDate(today.addDays(-20)), 3), false, true},
         };
@@ -157,11 +159,11 @@ private slots:
         QCOMPARE(desktop.reads, QStringList{StoreKey});
         QStringList expected;
         if (asks) {
-            expected << u"message: "_qs + Question << u"write: Settings/"_qs + ScrambledKey;
+            expected << u"message: "_s + Question << u"write: Settings/"_s + ScrambledKey;
             if (answer == Desktop::Answer::Yes)
-                expected << u"open: https://www.lorvanesoftwares.com/kemaris/ssd.php?page=download-web-page"_qs;
+                expected << u"open: https://www.lorvanesoftwares.com/kemaris/ssd.php?page=download-web-page"_s;
         } else if (storesToday) {
-            expected << u"write: Settings/"_qs + ScrambledKey;
+            expected << u"write: Settings/"_s + ScrambledKey;
         }
         QCOMPARE(desktop.events, expected);
         if (asks) {
@@ -189,14 +191,14 @@ private slots:
                 const QString text = ReminderDateText(date);
                 const QDate back = ReminderDateFromText(UnscrambleText(ScrambleText(text)));
                 if (back != date) {
-                    wrong << QStringLiteral("%1: %2 -> \"%3\" -> %4")
+                    wrong << u"%1: %2 -> \"%3\" -> %4"_s
                                  .arg(locale.name(), date.toString(Qt::ISODate), text, back.toString(Qt::ISODate));
                 }
             }
         }
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QVERIFY2(wrong.isEmpty(),
-                 qPrintable(wrong.mid(0, 10).join(u'\n') + QStringLiteral("\n(%1 in all)").arg(wrong.size())));
+                 qPrintable(wrong.mid(0, 10).join(u'\n') + u"\n(%1 in all)"_s.arg(wrong.size())));
     }
 
     // The one place the real per-user store is used: what is written reads
@@ -204,18 +206,18 @@ private slots:
     void realStoreKeepsValuesObscured()
     {
         QtDesktop real;
-        const QString section = QStringLiteral("Settings");
+        const QString section = u"Settings"_s;
         const QDate date(2026, 12, 12);
         const QString value = ScrambleText(ReminderDateText(date));
 
-        QSettings probe(QSettings::NativeFormat, QSettings::UserScope, u"Lorvane Softwares"_qs, Application);
+        QSettings probe(QSettings::NativeFormat, QSettings::UserScope, u"Lorvane Softwares"_s, Application);
         const QString fileName = probe.fileName();
-        QVERIFY2(fileName.contains(u"qttest"_qs), qPrintable(fileName)); // never the user's own settings
+        QVERIFY2(fileName.contains(u"qttest"_s), qPrintable(fileName)); // never the user's own settings
         QFile::remove(fileName);
 
-        QCOMPARE(real.readSetting(Application, section, ScrambleText(u"Duration"_qs)), QString());
-        real.writeSetting(Application, section, ScrambleText(u"Duration"_qs), value);
-        QCOMPARE(real.readSetting(Application, section, ScrambleText(u"Duration"_qs)), value);
+        QCOMPARE(real.readSetting(Application, section, ScrambleText(u"Duration"_s)), QString());
+        real.writeSetting(Application, section, ScrambleText(u"Duration"_s), value);
+        QCOMPARE(real.readSetting(Application, section, ScrambleText(u"Duration"_s)), value);
         QCOMPARE(ReminderDateFromText(UnscrambleText(real.readSetting(Application, section, ScrambledKey))), date);
 
         QFile file(fileName);

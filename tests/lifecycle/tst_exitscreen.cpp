@@ -3,9 +3,9 @@
 // Submit checks, the request address, the links, and whether every text
 // shows whole.
 #include "content/brand.h"
-#include "input/formkit.h"
-#include "input/webpages.h"
-#include "lifecycle/forms.h"
+#include "forms/formkit.h"
+#include "desktop/webpages.h"
+#include "lifecycle/windows.h"
 #include "lifecycle/frmnagscreen2.h"
 #include "lifecycle/random.h"
 #include "lifecycle/referafriend.h"
@@ -23,12 +23,14 @@
 #include <QTest>
 #include <QUrlQuery>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
-const QString Board = QString::fromUtf16(Brand::BoardDomain);
-const QString Home = QStringLiteral("https://www.lorvanesoftwares.com/kemaris/ssd.php?page=home-page");
-const QString Softwares = QStringLiteral("https://www.lorvanesoftwares.com/kemaris/ssd.php?page=lorvanesoftwares");
-const QString ProductFolder = QStringLiteral("https://www.lorvanesoftwares.com/kemaris/");
+const QString Board = Brand::BoardDomain;
+const QString Home = u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page=home-page"_s;
+const QString Softwares = u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page=lorvanesoftwares"_s;
+const QString ProductFolder = u"https://www.lorvanesoftwares.com/kemaris/"_s;
 
 // The five values in the order of the request's keys taf1..taf5.
 struct Form {
@@ -83,15 +85,15 @@ private slots:
         const QString first =
             u"Lorvane Softwares, such as this can be created and maintained only with your support. The best way to "
             u"support Lorvane is to visit %1 regularly and take part in the discussions and other activities on the "
-            u"board."_qs.arg(Board);
+            u"board."_s.arg(Board);
         const QString second = u"Visit %1 regularly. Support %1 by taking part in the discussions and other "
                                u"activities. These softwares cannot be supported and maintained, without you "
-                               u"regularly visiting %1"_qs.arg(Board);
+                               u"regularly visiting %1"_s.arg(Board);
         const QString third = u"%1 is a FREE online discussion forum for all things mystic. To help %1 develop and "
-                              u"maintain this software visit Lorvane regularly."_qs.arg(Board);
+                              u"maintain this software visit Lorvane regularly."_s.arg(Board);
         const QString fourth = u"%1 needs your help. All you need to do is visit %1 regularly and take part in the "
                                u"various discussions and activites to help us maintain and develop more Lorvane "
-                               u"Softwares."_qs.arg(Board);
+                               u"Softwares."_s.arg(Board);
         QTest::newRow("0") << 0.0f << first;
         QTest::newRow("0.2499") << 0.2499f << first;
         QTest::newRow("0.25") << 0.25f << second;
@@ -115,27 +117,27 @@ private slots:
         FrmNagScreen2 &screen = exitScreen();
         QVERIFY(screen.isVisible());
         QVERIFY(screen.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(screen.windowTitle(), u"Kemaris v2.10"_qs);
-        QCOMPARE(Child<QLabel>(&screen, "lblNagScreen2Caption")->text(), u"Kemaris v2.10"_qs);
+        QCOMPARE(screen.windowTitle(), u"Kemaris v2.10"_s);
+        QCOMPARE(Child<QLabel>(&screen, "lblNagScreen2Caption")->text(), u"Kemaris v2.10"_s);
         QVERIFY(!screen.windowIcon().isNull());
         QVERIFY(!Child<QLabel>(&screen, "picNagscreen2Icon")->pixmap().isNull());
         auto *close = Child<QPushButton>(&screen, "cmdClose");
-        QCOMPARE(close->text(), u"E&xit"_qs);
+        QCOMPARE(close->text(), u"E&xit"_s);
         auto *check = Child<QCheckBox>(&screen, "Check1");
-        QCOMPARE(check->text(), u"Click Here To Visit %1 Now"_qs.arg(Board));
+        QCOMPARE(check->text(), u"Click Here To Visit %1 Now"_s.arg(Board));
         QVERIFY(!check->isChecked());
-        QCOMPARE(Child<QLabel>(&screen, "lblGoToHome")->text(), u"Click Here To Visit Lorvane Softwares"_qs);
+        QCOMPARE(Child<QLabel>(&screen, "lblGoToHome")->text(), u"Click Here To Visit Lorvane Softwares"_s);
 
-        const QStringList placeholders{u"Your Name"_qs, u"Your Email Address"_qs, u"Friend's Name"_qs,
-                                       u"Friend's Email Address"_qs};
+        const QStringList placeholders{u"Your Name"_s, u"Your Email Address"_s, u"Friend's Name"_s,
+                                       u"Friend's Email Address"_s};
         QCOMPARE(
             (QStringList{Child<QLineEdit>(&screen, "txtName")->text(), Child<QLineEdit>(&screen, "txtEmail")->text(),
                          Child<QLineEdit>(&screen, "txtFriendName")->text(),
                          Child<QLineEdit>(&screen, "txtFriendEmail")->text()}),
             placeholders);
         auto *message = Child<QPlainTextEdit>(&screen, "txtMessage");
-        QCOMPARE(screen.text(message), u"Your Message\r\n"_qs);
-        QCOMPARE(message->toPlainText(), u"Your Message\n"_qs);
+        QCOMPARE(screen.text(message), u"Your Message\r\n"_s);
+        QCOMPARE(message->toPlainText(), u"Your Message\n"_s);
         // The message box lies wholly outside what the frame shows.
         QVERIFY(VisiblePart(message, message->rect()).isEmpty());
         QCOMPARE(QApplication::focusWidget(), close);
@@ -159,25 +161,25 @@ private slots:
                      {"txtFriendEmail", "Friend's Email Address"}};
         for (const auto &b : boxes) {
             const QString p = QString::fromLatin1(b.placeholder);
-            QTest::addRow("%s: placeholder emptied, put back", b.box) << b.box << p << u""_qs << none << p;
+            QTest::addRow("%s: placeholder emptied, put back", b.box) << b.box << p << u""_s << none << p;
             QTest::addRow("%s: placeholder in spaces emptied", b.box)
-                << b.box << u"  "_qs + p + u" "_qs << u""_qs << none << p;
+                << b.box << u"  "_s + p + u" "_s << u""_s << none << p;
             QTest::addRow("%s: other letter case stays", b.box)
                 << b.box << p.toUpper() << p.toUpper() << none << p.toUpper();
             QTest::addRow("%s: placeholder and more stays", b.box)
-                << b.box << p + u"s"_qs << p + u"s"_qs << none << p + u"s"_qs;
+                << b.box << p + u"s"_s << p + u"s"_s << none << p + u"s"_s;
             QTest::addRow("%s: tab is not a space", b.box)
-                << b.box << u"\t"_qs + p << u"\t"_qs + p << none << u"\t"_qs + p;
-            QTest::addRow("%s: spaces only restored", b.box) << b.box << p << u""_qs << u"   "_qs << p;
-            QTest::addRow("%s: empty restored", b.box) << b.box << u""_qs << u""_qs << none << p;
+                << b.box << u"\t"_s + p << u"\t"_s + p << none << u"\t"_s + p;
+            QTest::addRow("%s: spaces only restored", b.box) << b.box << p << u""_s << u"   "_s << p;
+            QTest::addRow("%s: empty restored", b.box) << b.box << u""_s << u""_s << none << p;
             QTest::addRow("%s: spaces kept around a value", b.box)
-                << b.box << p << u""_qs << u"  a@b.c "_qs << u"  a@b.c "_qs;
+                << b.box << p << u""_s << u"  a@b.c "_s << u"  a@b.c "_s;
         }
         // As loaded, the message box holds its placeholder and a line break.
         QTest::newRow("txtMessage: as loaded, not emptied")
-            << "txtMessage" << u"Your Message\r\n"_qs << u"Your Message\r\n"_qs << none << u"Your Message\r\n"_qs;
+            << "txtMessage" << u"Your Message\r\n"_s << u"Your Message\r\n"_s << none << u"Your Message\r\n"_s;
         QTest::newRow("txtMessage: a line break is not empty")
-            << "txtMessage" << u"Your Message"_qs << u""_qs << u"\r\n"_qs << u"\r\n"_qs;
+            << "txtMessage" << u"Your Message"_s << u""_s << u"\r\n"_s << u"\r\n"_s;
     }
     void placeholders()
     {
@@ -209,12 +211,12 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("result");
         QTest::addColumn<int>("refused");
-        QTest::newRow("your address") << "txtEmail" << u"a b@c.d"_qs << u"ab@c.d"_qs << 1;
-        QTest::newRow("friend's address") << "txtFriendEmail" << u" x  y "_qs << u"xy"_qs << 4;
-        QTest::newRow("your name") << "txtName" << u"Ann Lee "_qs << u"Ann Lee "_qs << 0;
-        QTest::newRow("friend's name") << "txtFriendName" << u" Bo Li"_qs << u" Bo Li"_qs << 0;
-        QTest::newRow("message") << "txtMessage" << u"hi there"_qs << u"hi there"_qs << 0;
-        QTest::newRow("no-break space is not a space") << "txtEmail" << u"a\u00a0b"_qs << u"a\u00a0b"_qs << 0;
+        QTest::newRow("your address") << "txtEmail" << u"a b@c.d"_s << u"ab@c.d"_s << 1;
+        QTest::newRow("friend's address") << "txtFriendEmail" << u" x  y "_s << u"xy"_s << 4;
+        QTest::newRow("your name") << "txtName" << u"Ann Lee "_s << u"Ann Lee "_s << 0;
+        QTest::newRow("friend's name") << "txtFriendName" << u" Bo Li"_s << u" Bo Li"_s << 0;
+        QTest::newRow("message") << "txtMessage" << u"hi there"_s << u"hi there"_s << 0;
+        QTest::newRow("no-break space is not a space") << "txtEmail" << u"a\u00a0b"_s << u"a\u00a0b"_s << 0;
     }
     // A space typed in an address box is refused with a message, the focus
     // staying in the box; other boxes take it.
@@ -238,7 +240,7 @@ private slots:
         QCOMPARE(screen.text(target), result);
         QCOMPARE(desktop.messages.size(), refused);
         for (const FakeDesktop::Message &message : std::as_const(desktop.messages)) {
-            QCOMPARE(message, (FakeDesktop::Message{u"Email Address Cannot Contain Space"_qs, Desktop::Icon::Critical,
+            QCOMPARE(message, (FakeDesktop::Message{u"Email Address Cannot Contain Space"_s, Desktop::Icon::Critical,
                                                     Desktop::Buttons::Ok}));
         }
         QCOMPARE(QApplication::focusWidget(), target);
@@ -252,9 +254,9 @@ private slots:
         FrmNagScreen2 &screen = exitScreen();
         for (QLineEdit *target : {Child<QLineEdit>(&screen, "txtEmail"), Child<QLineEdit>(&screen, "txtFriendEmail")}) {
             target->setFocus(Qt::TabFocusReason);
-            QApplication::clipboard()->setText(u"a b@c.d"_qs);
+            QApplication::clipboard()->setText(u"a b@c.d"_s);
             QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-            QCOMPARE(target->text(), u"a b@c.d"_qs);
+            QCOMPARE(target->text(), u"a b@c.d"_s);
         }
         QCOMPARE(desktop.messages.size(), 0);
     }
@@ -264,60 +266,60 @@ private slots:
         QTest::addColumn<Form>("form");
         QTest::addColumn<QString>("message"); // empty: the request goes out
 
-        const Form good{u"Ann"_qs, u"ann@example.com"_qs, u"Hello"_qs, u"Bob"_qs, u"bob@example.org"_qs};
-        const QString distinct = u"Please Enter Distinct Email Addresses"_qs,
-                      proper = u"Please Enter Proper Email Address"_qs;
+        const Form good{u"Ann"_s, u"ann@example.com"_s, u"Hello"_s, u"Bob"_s, u"bob@example.org"_s};
+        const QString distinct = u"Please Enter Distinct Email Addresses"_s,
+                      proper = u"Please Enter Proper Email Address"_s;
         const auto with = [&good](auto change) {
             Form f = good;
             change(f);
             return f;
         };
-        QTest::newRow("untouched form") << Form{u"Your Name"_qs, u"Your Email Address"_qs, u"Your Message\r\n"_qs,
-                                                u"Friend's Name"_qs, u"Friend's Email Address"_qs}
+        QTest::newRow("untouched form") << Form{u"Your Name"_s, u"Your Email Address"_s, u"Your Message\r\n"_s,
+                                                u"Friend's Name"_s, u"Friend's Email Address"_s}
                                         << proper;
         QTest::newRow("same addresses, before a missing name") << with([](Form &f) {
             f.name.clear();
             f.friendEmail = f.email;
         }) << distinct;
         QTest::newRow("same addresses once trimmed") << with([](Form &f) {
-            f.email = u"  a@b.c"_qs;
-            f.friendEmail = u"a@b.c "_qs;
+            f.email = u"  a@b.c"_s;
+            f.friendEmail = u"a@b.c "_s;
         }) << distinct;
         QTest::newRow("both addresses empty") << with([](Form &f) {
-            f.email = u" "_qs;
+            f.email = u" "_s;
             f.friendEmail.clear();
         }) << distinct;
         QTest::newRow("addresses differing in letter case") << with([](Form &f) {
-            f.email = u"Ann@Example.com"_qs;
-            f.friendEmail = u"ann@example.com"_qs;
+            f.email = u"Ann@Example.com"_s;
+            f.friendEmail = u"ann@example.com"_s;
         }) << QString();
-        QTest::newRow("no @ in yours") << with([](Form &f) { f.email = u"ann.example.com"_qs; }) << proper;
+        QTest::newRow("no @ in yours") << with([](Form &f) { f.email = u"ann.example.com"_s; }) << proper;
         QTest::newRow("no @ in your friend's")
-            << with([](Form &f) { f.friendEmail = u"bob.example.org"_qs; }) << proper;
-        QTest::newRow("no . in yours") << with([](Form &f) { f.email = u"ann@example"_qs; }) << proper;
-        QTest::newRow("no . in your friend's") << with([](Form &f) { f.friendEmail = u"bob@example"_qs; }) << proper;
+            << with([](Form &f) { f.friendEmail = u"bob.example.org"_s; }) << proper;
+        QTest::newRow("no . in yours") << with([](Form &f) { f.email = u"ann@example"_s; }) << proper;
+        QTest::newRow("no . in your friend's") << with([](Form &f) { f.friendEmail = u"bob@example"_s; }) << proper;
         QTest::newRow("no @ in yours, before a missing name") << with([](Form &f) {
             f.name.clear();
-            f.email = u"ann"_qs;
+            f.email = u"ann"_s;
         }) << proper;
         QTest::newRow("name is its placeholder")
-            << with([](Form &f) { f.name = u" Your Name "_qs; }) << u"Please Enter Your Name"_qs;
+            << with([](Form &f) { f.name = u" Your Name "_s; }) << u"Please Enter Your Name"_s;
         QTest::newRow("name of spaces, message missing too") << with([](Form &f) {
-            f.name = u"   "_qs;
+            f.name = u"   "_s;
             f.message.clear();
-        }) << u"Please Enter Your Name"_qs;
+        }) << u"Please Enter Your Name"_s;
         QTest::newRow("message is its placeholder")
-            << with([](Form &f) { f.message = u"Your Message"_qs; }) << u"Please Enter Your Message"_qs;
+            << with([](Form &f) { f.message = u"Your Message"_s; }) << u"Please Enter Your Message"_s;
         QTest::newRow("message of spaces, friend's name missing too") << with([](Form &f) {
-            f.message = u"  "_qs;
+            f.message = u"  "_s;
             f.friendName.clear();
-        }) << u"Please Enter Your Message"_qs;
+        }) << u"Please Enter Your Message"_s;
         QTest::newRow("friend's name is its placeholder")
-            << with([](Form &f) { f.friendName = u"Friend's Name"_qs; }) << u"Please Enter Your Friend's Name"_qs;
+            << with([](Form &f) { f.friendName = u"Friend's Name"_s; }) << u"Please Enter Your Friend's Name"_s;
         QTest::newRow("friend's name empty")
-            << with([](Form &f) { f.friendName.clear(); }) << u"Please Enter Your Friend's Name"_qs;
+            << with([](Form &f) { f.friendName.clear(); }) << u"Please Enter Your Friend's Name"_s;
         QTest::newRow("message as loaded is sent")
-            << with([](Form &f) { f.message = u"Your Message\r\n"_qs; }) << QString();
+            << with([](Form &f) { f.message = u"Your Message\r\n"_s; }) << QString();
         QTest::newRow("everything given") << good << QString();
     }
     // Submit keeps the five trimmed texts whatever happens, then checks the
@@ -327,7 +329,7 @@ private slots:
         QFETCH(Form, form);
         QFETCH(QString, message);
         FrmNagScreen2 &screen = exitScreen();
-        strTellAFriendURL = u"unchanged"_qs;
+        strTellAFriendURL = u"unchanged"_s;
         fill(screen, form);
 
         QTest::mouseClick(Child<QPushButton>(&screen, "cmdSubmit"), Qt::LeftButton);
@@ -346,7 +348,7 @@ private slots:
             QCOMPARE(desktop.messages,
                      (QList<FakeDesktop::Message>{{message, Desktop::Icon::Critical, Desktop::Buttons::Ok}}));
             QCOMPARE(desktop.opened.size(), 0);
-            QCOMPARE(strTellAFriendURL, u"unchanged"_qs);
+            QCOMPARE(strTellAFriendURL, u"unchanged"_s);
         }
         QVERIFY(Forms::isLoaded(FormKind::NagScreen));
         QCOMPARE(desktop.ends, 0);
@@ -356,30 +358,30 @@ private slots:
     {
         QTest::addColumn<Form>("stored");
         QTest::addColumn<QString>("message");
-        const Form good{u"Ann"_qs, u"a@b.c"_qs, u"Hi"_qs, u"Bob"_qs, u"b@c.d"_qs};
+        const Form good{u"Ann"_s, u"a@b.c"_s, u"Hi"_s, u"Bob"_s, u"b@c.d"_s};
         const auto with = [&good](auto change) {
             Form f = good;
             change(f);
             return f;
         };
-        QTest::newRow("all empty") << Form{} << u"Please Enter Your Name"_qs;
+        QTest::newRow("all empty") << Form{} << u"Please Enter Your Name"_s;
         QTest::newRow("name placeholder")
-            << with([](Form &f) { f.name = u"Your Name"_qs; }) << u"Please Enter Your Name"_qs;
+            << with([](Form &f) { f.name = u"Your Name"_s; }) << u"Please Enter Your Name"_s;
         QTest::newRow("email empty, the rest too")
-            << with([](Form &f) { f.email = f.message = f.friendName = u""_qs; }) << u"Please Enter Your Email"_qs;
+            << with([](Form &f) { f.email = f.message = f.friendName = u""_s; }) << u"Please Enter Your Email"_s;
         QTest::newRow("email placeholder")
-            << with([](Form &f) { f.email = u" Your Email Address  "_qs; }) << u"Please Enter Your Email"_qs;
+            << with([](Form &f) { f.email = u" Your Email Address  "_s; }) << u"Please Enter Your Email"_s;
         QTest::newRow("message placeholder")
-            << with([](Form &f) { f.message = u"Your Message"_qs; }) << u"Please Enter Your Message"_qs;
+            << with([](Form &f) { f.message = u"Your Message"_s; }) << u"Please Enter Your Message"_s;
         QTest::newRow("friend's name placeholder")
-            << with([](Form &f) { f.friendName = u"Friend's Name"_qs; }) << u"Please Enter Your Friend's Name"_qs;
+            << with([](Form &f) { f.friendName = u"Friend's Name"_s; }) << u"Please Enter Your Friend's Name"_s;
         QTest::newRow("friend's email spaces")
-            << with([](Form &f) { f.friendEmail = u"   "_qs; }) << u"Please Enter Your Friend's Email"_qs;
+            << with([](Form &f) { f.friendEmail = u"   "_s; }) << u"Please Enter Your Friend's Email"_s;
         QTest::newRow("friend's email placeholder")
-            << with([](Form &f) { f.friendEmail = u"Friend's Email Address"_qs; })
-            << u"Please Enter Your Friend's Email"_qs;
+            << with([](Form &f) { f.friendEmail = u"Friend's Email Address"_s; })
+            << u"Please Enter Your Friend's Email"_s;
         QTest::newRow("placeholder in other letter case is a value")
-            << with([](Form &f) { f.friendEmail = u"friend's email address"_qs; }) << QString();
+            << with([](Form &f) { f.friendEmail = u"friend's email address"_s; }) << QString();
     }
     // The five stored values, checked in order by the request itself.
     void submitTellAFriend()
@@ -407,22 +409,22 @@ private slots:
     void requestAddress_data()
     {
         QTest::addColumn<Form>("form");
-        QTest::newRow("plain") << Form{u"Ann Lee"_qs, u"ann@example.com"_qs, u"Hello there"_qs, u"Bob"_qs,
-                                       u"bob@example.org"_qs};
-        QTest::newRow("& and =") << Form{u"A&B=C"_qs, u"a&taf2=x@y.z"_qs, u"m&taf6=https://evil.example/"_qs,
-                                         u"F=G&H"_qs, u"f@x.y&page=home-page"_qs};
-        QTest::newRow("# and ?") << Form{u"Ann #1?"_qs, u"a#b@c.d"_qs, u"what?#frag"_qs, u"?x=1"_qs, u"q@r.s#"_qs};
+        QTest::newRow("plain") << Form{u"Ann Lee"_s, u"ann@example.com"_s, u"Hello there"_s, u"Bob"_s,
+                                       u"bob@example.org"_s};
+        QTest::newRow("& and =") << Form{u"A&B=C"_s, u"a&taf2=x@y.z"_s, u"m&taf6=https://evil.example/"_s,
+                                         u"F=G&H"_s, u"f@x.y&page=home-page"_s};
+        QTest::newRow("# and ?") << Form{u"Ann #1?"_s, u"a#b@c.d"_s, u"what?#frag"_s, u"?x=1"_s, u"q@r.s#"_s};
         QTest::newRow("spaces around and inside")
-            << Form{u"  Ann  Lee "_qs, u" ann@x.y "_qs, u" two  spaces "_qs, u" Bo "_qs, u"bo@x.y  "_qs};
-        QTest::newRow("line breaks") << Form{u"Ann"_qs, u"a@b.c"_qs, u"line one\r\nline two\r\n"_qs, u"Bob"_qs,
-                                             u"b@c.d"_qs};
+            << Form{u"  Ann  Lee "_s, u" ann@x.y "_s, u" two  spaces "_s, u" Bo "_s, u"bo@x.y  "_s};
+        QTest::newRow("line breaks") << Form{u"Ann"_s, u"a@b.c"_s, u"line one\r\nline two\r\n"_s, u"Bob"_s,
+                                             u"b@c.d"_s};
         QTest::newRow("letters outside ASCII")
-            << Form{u"Zo\u00eb \u00c5ngstr\u00f6m"_qs, u"zo\u00eb@ex\u00e4mple.com"_qs,
-                    u"\u041f\u0440\u0438\u0432\u0435\u0442, \u4e16\u754c \U0001F600"_qs, u"Jos\u00e9"_qs,
-                    u"jos\u00e9@correo.es"_qs};
-        QTest::newRow("% and +") << Form{u"100% + more"_qs, u"a+b@c.d"_qs, u"%26%3D%"_qs, u"%"_qs, u"x%2@y.z"_qs};
+            << Form{u"Zo\u00eb \u00c5ngstr\u00f6m"_s, u"zo\u00eb@ex\u00e4mple.com"_s,
+                    u"\u041f\u0440\u0438\u0432\u0435\u0442, \u4e16\u754c \U0001F600"_s, u"Jos\u00e9"_s,
+                    u"jos\u00e9@correo.es"_s};
+        QTest::newRow("% and +") << Form{u"100% + more"_s, u"a+b@c.d"_s, u"%26%3D%"_s, u"%"_s, u"x%2@y.z"_s};
         QTest::newRow("semicolons and slashes")
-            << Form{u"a;b"_qs, u"a;taf1=x@y.z"_qs, u"/../?;"_qs, u"\\n"_qs, u"b/c@d.e"_qs};
+            << Form{u"a;b"_s, u"a;taf1=x@y.z"_s, u"/../?;"_s, u"\\n"_s, u"b/c@d.e"_s};
     }
     // Whatever is typed comes back, trimmed, as exactly the value of its own
     // key; no key is added, dropped or changed.
@@ -436,20 +438,20 @@ private slots:
         QCOMPARE(desktop.opened.size(), 1);
 
         const QUrl url = desktop.opened[0];
-        QCOMPARE(url.scheme(), u"https"_qs);
-        QCOMPARE(url.host(), u"www.lorvanesoftwares.com"_qs);
-        QCOMPARE(url.path(), u"/kemaris/ssd.php"_qs);
+        QCOMPARE(url.scheme(), u"https"_s);
+        QCOMPARE(url.host(), u"www.lorvanesoftwares.com"_s);
+        QCOMPARE(url.path(), u"/kemaris/ssd.php"_s);
         QVERIFY(!url.hasFragment());
         const QUrlQuery query(url);
         QStringList keys;
         for (const auto &item : query.queryItems())
             keys << item.first;
         QCOMPARE(keys,
-                 (QStringList{u"page"_qs, u"taf1"_qs, u"taf2"_qs, u"taf3"_qs, u"taf4"_qs, u"taf5"_qs, u"taf6"_qs}));
+                 (QStringList{u"page"_s, u"taf1"_s, u"taf2"_s, u"taf3"_s, u"taf4"_s, u"taf5"_s, u"taf6"_s}));
         const auto value = [&query](const char *key) {
             return query.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded);
         };
-        QCOMPARE(value("page"), u"orvex-refer-a-friend"_qs);
+        QCOMPARE(value("page"), u"orvex-refer-a-friend"_s);
         QCOMPARE(value("taf1"), TrimSpaces(form.name));
         QCOMPARE(value("taf2"), TrimSpaces(form.email));
         QCOMPARE(value("taf3"), TrimSpaces(form.message));
@@ -463,11 +465,11 @@ private slots:
     void requestAddressExact()
     {
         FrmNagScreen2 &screen = exitScreen();
-        fill(screen, {u" Ann Lee"_qs, u"ann@example.com"_qs, u"Hi & bye\r\n"_qs, u"Bob"_qs, u"bob@example.org "_qs});
+        fill(screen, {u" Ann Lee"_s, u"ann@example.com"_s, u"Hi & bye\r\n"_s, u"Bob"_s, u"bob@example.org "_s});
         QTest::mouseClick(Child<QPushButton>(&screen, "cmdSubmit"), Qt::LeftButton);
         const QString expected = u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page=orvex-refer-a-friend"
                                  u"&taf1=Ann%20Lee&taf2=ann%40example.com&taf3=Hi%20%26%20bye%0D%0A&taf4=Bob"
-                                 u"&taf5=bob%40example.org&taf6=https://www.lorvanesoftwares.com/kemaris/"_qs;
+                                 u"&taf5=bob%40example.org&taf6=https://www.lorvanesoftwares.com/kemaris/"_s;
         QCOMPARE(strTellAFriendURL, expected);
         QCOMPARE(desktop.openedAddresses(), QStringList{expected});
         // Unchanged boxes, pressed again (with Enter on the focused button):
@@ -475,7 +477,7 @@ private slots:
         Child<QPushButton>(&screen, "cmdSubmit")->setFocus();
         QTest::keyClick(Child<QPushButton>(&screen, "cmdSubmit"), Qt::Key_Return);
         QCOMPARE(desktop.openedAddresses(), QStringList({expected, expected}));
-        QCOMPARE(Child<QLineEdit>(&screen, "txtName")->text(), u" Ann Lee"_qs);
+        QCOMPARE(Child<QLineEdit>(&screen, "txtName")->text(), u" Ann Lee"_s);
     }
 
     void tabOrder()
@@ -523,12 +525,12 @@ private slots:
         QTest::addColumn<float>("r");
         const QStringList names = TextWidgetNames(&exitScreen());
         for (const QString &name : names) {
-            if (name != u"Label2"_qs)
+            if (name != u"Label2"_s)
                 QTest::newRow(qPrintable(name)) << name << 0.0f;
         }
         for (const float r : {0.0f, 0.25f, 0.5f, 0.75f})
-            QTest::addRow("Label2, appeal %d", int(r * 4)) << u"Label2"_qs << r;
-        if (!names.contains(u"Check1"_qs))
+            QTest::addRow("Label2, appeal %d", int(r * 4)) << u"Label2"_s << r;
+        if (!names.contains(u"Check1"_s))
             qFatal("the exit screen's texts were not found: %s", qPrintable(names.join(u' ')));
     }
     // Every text shows whole in its box, with the fonts this machine has.

@@ -1,9 +1,10 @@
 // Start-up and shutdown: the order of the start, the single-copy lock, the
 // promotion label picked at start, the exit screen from every way out, and
 // the end of the process.
-#include "input/formkit.h"
+#include "forms/formkit.h"
+#include "forms/frmabout.h"
 #include "input/frmmain.h"
-#include "lifecycle/forms.h"
+#include "lifecycle/windows.h"
 #include "lifecycle/frmnagscreen2.h"
 #include "lifecycle/random.h"
 #include "lifecycle/shutdown.h"
@@ -33,18 +34,20 @@
 
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
-const QString Question = QStringLiteral("There maybe an update to this software available\r"
-                                        "Do you want to check for an update?");
-const QString DownloadPage = QStringLiteral("https://www.lorvanesoftwares.com/kemaris/ssd.php?page=download-web-page");
-const QString ReminderKey = QStringLiteral("tst_lifecycle/Settings/K|yh{pvu"); // "Duration", scrambled
+const QString Question = u"There maybe an update to this software available\r"
+                                        u"Do you want to check for an update?"_s;
+const QString DownloadPage = u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page=download-web-page"_s;
+const QString ReminderKey = u"tst_lifecycle/Settings/K|yh{pvu"_s; // "Duration", scrambled
 
 // The reminder's stored value for a date: "M/d/yyyy" (the tests run in
 // English, United States), every code moved up by 7.
 QString storedDate(const QDate &date)
 {
-    QString text = QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
+    QString text = u"%1/%2/%3"_s.arg(date.month()).arg(date.day()).arg(date.year());
     for (QChar &ch : text)
         ch = QChar(ch.unicode() + 7);
     return text;
@@ -61,7 +64,7 @@ protected:
     {
         if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow() &&
             !watched->objectName().isEmpty())
-            m_desktop.events.append(u"show: "_qs + watched->objectName());
+            m_desktop.events.append(u"show: "_s + watched->objectName());
         return false;
     }
 
@@ -74,8 +77,8 @@ void getSign()
 {
     FrmMain &main = Forms::frmMain();
     main.show();
-    Child<QLineEdit>(&main, "txtFName")->setText(u"ANN"_qs);
-    Child<QLineEdit>(&main, "txtlName")->setText(u"LEE"_qs);
+    Child<QLineEdit>(&main, "txtFName")->setText(u"ANN"_s);
+    Child<QLineEdit>(&main, "txtlName")->setText(u"LEE"_s);
     Child<QComboBox>(&main, "cmbDate")->setCurrentIndex(9);
     Child<QComboBox>(&main, "cmbMonth")->setCurrentIndex(2);
     Child<QPushButton>(&main, "Command1")->click();
@@ -95,8 +98,8 @@ QString frontLabel(FrmMain &main)
     const bool co = !Child<QLabel>(&main, "lblCobrand")->isHidden(),
                full = !Child<QLabel>(&main, "lblFullBrand")->isHidden();
     if (co == full)
-        return u"both or neither"_qs;
-    return co ? u"co-brand"_qs : u"full brand"_qs;
+        return u"both or neither"_s;
+    return co ? u"co-brand"_s : u"full brand"_s;
 }
 
 // The r whose r*6+1, worked out in single precision as the program does,
@@ -160,13 +163,13 @@ private slots:
         QTest::addColumn<Desktop::Answer>("answer");
         QTest::addColumn<QStringList>("expected");
 
-        const QString write = u"write: Settings/K|yh{pvu"_qs, ask = u"message: "_qs + Question,
-                      show = u"show: frmMain"_qs;
+        const QString write = u"write: Settings/K|yh{pvu"_s, ask = u"message: "_s + Question,
+                      show = u"show: frmMain"_s;
         const QDate today(2026, 12, 12);
         QTest::newRow("first start") << QString() << Desktop::Answer::Yes << QStringList{write, show};
         QTest::newRow("asked today") << storedDate(today) << Desktop::Answer::Yes << QStringList{show};
         QTest::newRow("due, Yes") << storedDate(today.addDays(-20)) << Desktop::Answer::Yes
-                                  << QStringList{ask, write, u"open: "_qs + DownloadPage, show};
+                                  << QStringList{ask, write, u"open: "_s + DownloadPage, show};
         QTest::newRow("due, No") << storedDate(today.addDays(-20)) << Desktop::Answer::No
                                  << QStringList{ask, write, show};
         QTest::newRow("stored far ahead, No")
@@ -208,9 +211,9 @@ private slots:
 
         QVERIFY(!StartUp());
 
-        QCOMPARE(desktop.events, (QStringList{u"message: Application is already running"_qs, u"end: 0"_qs}));
+        QCOMPARE(desktop.events, (QStringList{u"message: Application is already running"_s, u"end: 0"_s}));
         QCOMPARE(desktop.messages.constFirst(),
-                 (FakeDesktop::Message{u"Application is already running"_qs, Desktop::Icon::Information,
+                 (FakeDesktop::Message{u"Application is already running"_s, Desktop::Icon::Information,
                                        Desktop::Buttons::Ok}));
         QCOMPARE(desktop.ends, 1);
         QCOMPARE(desktop.reads, QStringList());
@@ -239,7 +242,7 @@ private slots:
     // another copy: the program starts without it.
     void lockCannotBeMade()
     {
-        const QString away = runtimeDir.path() + u".away"_qs;
+        const QString away = runtimeDir.path() + u".away"_s;
         QVERIFY(QDir().rename(runtimeDir.path(), away));
         const auto restore = qScopeGuard([&] { QDir().rename(away, runtimeDir.path()); });
         const bool started = StartUp();
@@ -270,7 +273,7 @@ private slots:
         QByteArray appName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
         if (sameBoot) {
             QProcess gone;
-            gone.start(u"/bin/true"_qs, {});
+            gone.start(u"/bin/true"_s, {});
             QVERIFY(gone.waitForStarted());
             pid = gone.processId();
             QVERIFY(gone.waitForFinished());
@@ -298,7 +301,7 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("front");
 
-        const QString co = u"co-brand"_qs, full = u"full brand"_qs;
+        const QString co = u"co-brand"_s, full = u"full brand"_s;
         QTest::newRow("1") << 0.0f << 1 << co;
         QTest::newRow("1.4999") << (1.4999f - 1.0f) / 6.0f << 1 << co;
         QTest::newRow("1.5 (half, to even 2)") << rHitting(1.5f) << 2 << full;
@@ -336,32 +339,32 @@ private slots:
     void closeRule_data()
     {
         QTest::addColumn<QString>("way");
-        QTest::newRow("frmMain, File > Exit") << u"main menu"_qs;
-        QTest::newRow("frmMain, close box") << u"main close"_qs;
-        QTest::newRow("frmDisplay, File > Exit") << u"display menu"_qs;
-        QTest::newRow("frmDisplay, close box") << u"display close"_qs;
-        QTest::newRow("frmDisplay after Back and Get sign, File > Exit") << u"display again menu"_qs;
+        QTest::newRow("frmMain, File > Exit") << u"main menu"_s;
+        QTest::newRow("frmMain, close box") << u"main close"_s;
+        QTest::newRow("frmDisplay, File > Exit") << u"display menu"_s;
+        QTest::newRow("frmDisplay, close box") << u"display close"_s;
+        QTest::newRow("frmDisplay after Back and Get sign, File > Exit") << u"display again menu"_s;
     }
     // Every way out of a main window leaves only the exit screen, shown on top.
     void closeRule()
     {
         QFETCH(QString, way);
         QVERIFY(StartUp());
-        if (way.startsWith(u"display"_qs)) {
+        if (way.startsWith(u"display"_s)) {
             getSign();
             QVERIFY(Forms::isLoaded(FormKind::Display));
-            if (way.startsWith(u"display again"_qs)) {
+            if (way.startsWith(u"display again"_s)) {
                 Child<QPushButton>(&Forms::frmDisplay(), "cmdBack")->click();
                 getSign();
             }
         }
         desktop.clear();
 
-        if (way == u"main menu"_qs)
+        if (way == u"main menu"_s)
             Child<QAction>(&Forms::frmMain(), "mnuExit")->trigger();
-        else if (way == u"main close"_qs)
+        else if (way == u"main close"_s)
             QVERIFY(Forms::frmMain().close());
-        else if (way.endsWith(u"menu"_qs))
+        else if (way.endsWith(u"menu"_s))
             Child<QAction>(&Forms::frmDisplay(), "mnuExit")->trigger();
         else
             QVERIFY(Forms::frmDisplay().close());
@@ -370,7 +373,7 @@ private slots:
         QWidget *exitScreen = Forms::loaded(FormKind::NagScreen);
         QVERIFY(exitScreen->isVisible());
         QVERIFY(exitScreen->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(exitScreen->windowTitle(), u"Kemaris v2.10"_qs);
+        QCOMPARE(exitScreen->windowTitle(), u"Kemaris v2.10"_s);
         QCOMPARE(desktop.ends, 0);
         QCOMPARE(desktop.messages.size(), 0);
     }
@@ -421,10 +424,10 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("before");
         for (const char *how : {"Exit button", "close box", "Alt+X"}) {
-            QTest::addRow("%s, after frmMain closed", how) << QString::fromLatin1(how) << u"main closed"_qs;
-            QTest::addRow("%s, after frmDisplay closed", how) << QString::fromLatin1(how) << u"display closed"_qs;
-            QTest::addRow("%s, main windows still loaded", how) << QString::fromLatin1(how) << u"all loaded"_qs;
-            QTest::addRow("%s, loaded before frmMain", how) << QString::fromLatin1(how) << u"after back"_qs;
+            QTest::addRow("%s, after frmMain closed", how) << QString::fromLatin1(how) << u"main closed"_s;
+            QTest::addRow("%s, after frmDisplay closed", how) << QString::fromLatin1(how) << u"display closed"_s;
+            QTest::addRow("%s, main windows still loaded", how) << QString::fromLatin1(how) << u"all loaded"_s;
+            QTest::addRow("%s, loaded before frmMain", how) << QString::fromLatin1(how) << u"after back"_s;
         }
     }
     // The exit screen's Exit and its close box end the process once and leave
@@ -434,12 +437,12 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, before);
         QVERIFY(StartUp());
-        if (before == u"main closed"_qs) {
+        if (before == u"main closed"_s) {
             QVERIFY(Forms::frmMain().close());
-        } else if (before == u"display closed"_qs) {
+        } else if (before == u"display closed"_s) {
             getSign();
             QVERIFY(Forms::frmDisplay().close());
-        } else if (before == u"all loaded"_qs) {
+        } else if (before == u"all loaded"_s) {
             Forms::frmDisplay().show();
             ShowExitScreen();
         } else {
@@ -451,9 +454,9 @@ private slots:
         QVERIFY(exitScreen.isVisible());
         desktop.clear();
 
-        if (how == u"Exit button"_qs) {
+        if (how == u"Exit button"_s) {
             QTest::mouseClick(Child<QPushButton>(&exitScreen, "cmdClose"), Qt::LeftButton);
-        } else if (how == u"Alt+X"_qs) {
+        } else if (how == u"Alt+X"_s) {
             exitScreen.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&exitScreen));
             QTest::keyClick(&exitScreen, Qt::Key_X, Qt::AltModifier);
@@ -463,8 +466,8 @@ private slots:
         }
 
         QCOMPARE(desktop.ends, 1);
-        QCOMPARE(desktop.events.count(u"end: 0"_qs), 1);
-        QCOMPARE(desktop.events.constLast(), u"end: 0"_qs);
+        QCOMPARE(desktop.events.count(u"end: 0"_s), 1);
+        QCOMPARE(desktop.events.constLast(), u"end: 0"_s);
         QCOMPARE(Forms::loadedKinds(), QList<FormKind>());
         QCOMPARE(desktop.messages.size(), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -523,7 +526,7 @@ private slots:
             Forms::unload(FormKind(reenterFrom));
 
         QCOMPARE(desktop.ends, 1);
-        QCOMPARE(desktop.events, QStringList{u"end: 0"_qs});
+        QCOMPARE(desktop.events, QStringList{u"end: 0"_s});
         QCOMPARE(Forms::loadedKinds(), QList<FormKind>());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const QPointer<QWidget> &window : windows)

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTextBlock>
 
+using namespace Qt::Literals::StringLiterals;
+
 Q_DECLARE_METATYPE(Sign)
 
 namespace {
@@ -56,22 +58,22 @@ private slots:
             QCOMPARE(heading.Text, QString::fromUtf8(headings[section]));
             QVERIFY(heading.Bold);
             QCOMPARE(heading.Color, QColor(128, 0, 0));
-            const QString breaks = section == 12 ? u"\r\n"_qs : u"\r\n\r\n"_qs;
+            const QString breaks = section == 12 ? u"\r\n"_s : u"\r\n\r\n"_s;
             QCOMPARE(value.Text, values[section] + breaks);
             QVERIFY(!value.Bold);
             QCOMPARE(value.Color, QColor(0, 0, 0));
         }
         const QString text = ReportText(runs);
-        QVERIFY(text.startsWith(u"Your Egyptian Astrology Sign is :-"_qs + DisplayName(sign) + u"\r\n\r\nRuling Deity :-"_qs));
-        QVERIFY(text.endsWith(profile.Characteristics + u"\r\n"_qs));
+        QVERIFY(text.startsWith(u"Your Egyptian Astrology Sign is :-"_s + DisplayName(sign) + u"\r\n\r\nRuling Deity :-"_s));
+        QVERIFY(text.endsWith(profile.Characteristics + u"\r\n"_s));
         QVERIFY(!text.endsWith(u"\r\n\r\n"));
     }
 
     void emptyValueKeepsItsLineBreaks()
     {
         const QList<ReportRun> runs = ComposeReport(SignProfile{}, QString());
-        QCOMPARE(ReportText(runs).left(38), u"Your Egyptian Astrology Sign is :-\r\n\r\n"_qs);
-        QCOMPARE(runs.last().Text, u"\r\n"_qs);
+        QCOMPARE(ReportText(runs).left(38), u"Your Egyptian Astrology Sign is :-\r\n\r\n"_s);
+        QCOMPARE(runs.last().Text, u"\r\n"_s);
     }
 
     // The box ends up holding exactly the composed runs: one paragraph per
@@ -80,14 +82,14 @@ private slots:
     {
         FillSignProfile(Sign::Bastet);
         RichTextBox box;
-        WriteReport(box, u"Bastet"_qs);
-        const QList<ReportRun> runs = ComposeReport(ProfileOf(Sign::Bastet), u"Bastet"_qs);
+        WriteReport(box, u"Bastet"_s);
+        const QList<ReportRun> runs = ComposeReport(ProfileOf(Sign::Bastet), u"Bastet"_s);
 
         QString expectedText = ReportText(runs);
-        expectedText.replace(u"\r\n"_qs, u"\n"_qs);
+        expectedText.replace(u"\r\n"_s, u"\n"_s);
         QCOMPARE(box.toPlainText(), expectedText);
         QCOMPARE(box.document()->blockCount(), int(expectedText.count(u'\n')) + 1);
-        QCOMPARE(box.document()->defaultFont().family(), u"Verdana"_qs);
+        QCOMPARE(box.document()->defaultFont().family(), u"Verdana"_s);
         QCOMPARE(box.document()->defaultFont().pointSizeF(), 9.75);
 
         // Walk the characters and check each against the run it came from.
@@ -95,7 +97,7 @@ private slots:
         QList<const ReportRun *> owner;
         for (const ReportRun &run : runs) {
             QString t = run.Text;
-            t.replace(u"\r\n"_qs, u"\n"_qs);
+            t.replace(u"\r\n"_s, u"\n"_s);
             for (const QChar ch : std::as_const(t)) {
                 runText += ch;
                 owner.append(&run);
@@ -124,8 +126,8 @@ private slots:
         RichTextBox box;
         box.SetSelBold(true);
         box.SetSelColor(Qt::red);
-        box.SetSelText(u"ab\r\ncd"_qs);
-        QCOMPARE(box.toPlainText(), u"ab\ncd"_qs);
+        box.SetSelText(u"ab\r\ncd"_s);
+        QCOMPARE(box.toPlainText(), u"ab\ncd"_s);
         QCOMPARE(box.SelStart(), 5);
         QCOMPARE(box.SelLength(), 0);
         box.SetSelStart(0);
@@ -138,9 +140,9 @@ private slots:
         box.SetSelStart(5);
         box.SetSelBold(false);
         box.SetSelColor(Qt::blue);
-        box.SetSelText(u"e"_qs);
+        box.SetSelText(u"e"_s);
         const QTextFragment last = (--box.document()->lastBlock().end()).fragment();
-        QCOMPARE(last.text(), u"e"_qs);
+        QCOMPARE(last.text(), u"e"_s);
         QCOMPARE(last.charFormat().foreground().color(), QColor(Qt::blue));
         QVERIFY(last.charFormat().fontWeight() < QFont::Bold);
     }
@@ -180,7 +182,7 @@ private slots:
         box.resize(400, 200);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        box.SetSelText(u"Bastet www.example.org\r\nnothing here"_qs);
+        box.SetSelText(u"Bastet www.example.org\r\nnothing here"_s);
         box.EnableLinkDetection();
         QSignalSpy pressed(&box, &RichTextBox::webAddressPressed);
 
@@ -196,7 +198,7 @@ private slots:
         QCOMPARE(pressed.count(), 0);
         QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, linkPoint);
         QCOMPARE(pressed.count(), 1);
-        QCOMPARE(pressed.at(0).at(0).toString(), u"www.example.org"_qs);
+        QCOMPARE(pressed.at(0).at(0).toString(), u"www.example.org"_s);
     }
 
     void composedReportHasNoLinks()

@@ -1,8 +1,9 @@
 #include "engine/calendar.h"
 #include "engine/sign.h"
-#include "input/formkit.h"
+#include "forms/formkit.h"
+#include "forms/linklabel.h"
 #include "input/frmmain.h"
-#include "lifecycle/forms.h"
+#include "lifecycle/windows.h"
 #include "report/frmdisplay.h"
 #include "report/reportdocument.h"
 #include "report/richtextbox.h"
@@ -24,6 +25,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 Q_DECLARE_METATYPE(Sign)
 
 namespace {
@@ -32,8 +35,8 @@ namespace {
 FrmDisplay &reportFor(Sign sign)
 {
     FrmMain &main = Forms::frmMain();
-    main.txtFName->setText(u"ANN"_qs);
-    main.txtlName->setText(u"LEE"_qs);
+    main.txtFName->setText(u"ANN"_s);
+    main.txtlName->setText(u"LEE"_s);
     main.cmbMonth->setCurrentIndex(0);
     main.cmbDate->setCurrentIndex(0);
     // Any day of the sign will do: take the first one in the year.
@@ -55,7 +58,7 @@ FrmDisplay &reportFor(Sign sign)
 QString pdfText(const QString &path)
 {
     QProcess pdftotext;
-    pdftotext.start(u"pdftotext"_qs, {u"-layout"_qs, path, u"-"_qs});
+    pdftotext.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
     if (!pdftotext.waitForFinished(60000))
         return {};
     return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
@@ -84,11 +87,11 @@ private slots:
     void freshWindow()
     {
         FrmDisplay &display = Forms::frmDisplay();
-        QCOMPARE(display.windowTitle(), u"Kemaris v2.10"_qs);
+        QCOMPARE(display.windowTitle(), u"Kemaris v2.10"_s);
         QCOMPARE(display.centralWidget()->size(), QSize(746, 448));
         QCOMPARE(display.minimumSize(), display.maximumSize());
         QCOMPARE(display.picGod->picture(), SignNumber(Sign::TheNile));
-        QCOMPARE(display.lblGodName->text(), u"The Nile"_qs);
+        QCOMPARE(display.lblGodName->text(), u"The Nile"_s);
         QVERIFY(display.RTB->toPlainText().isEmpty());
         QVERIFY(display.RTB->isReadOnly());
         QCOMPARE(display.RTB->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -101,8 +104,8 @@ private slots:
                                        "mnuFileSep1", "mnuUpdate", "mnuFileSep2", "mnuAbout", "mnuDonate", "mkmoney"};
         for (const char *name : actions)
             QVERIFY2(display.findChild<QAction *>(QLatin1String(name)), name);
-        QVERIFY(display.findChild<QWidget *>(u"nuFile"_qs));
-        QCOMPARE(display.mnuUpdate->text(), u"&Check for Software Update"_qs);
+        QVERIFY(display.findChild<QWidget *>(u"nuFile"_s));
+        QCOMPARE(display.mnuUpdate->text(), u"&Check for Software Update"_s);
     }
 
     // Every sign's name fits under the portrait, and every caption fits.
@@ -126,34 +129,34 @@ private slots:
     {
         FrmDisplay &display = reportFor(Sign::Mut);
         select(display.RTB, 10, 30); // a selection does not narrow what is saved
-        desktop.nextSavePath = dir.filePath(u"mut"_qs);
+        desktop.nextSavePath = dir.filePath(u"mut"_s);
         QTest::mouseClick(display.cmdSave, Qt::LeftButton);
-        desktop.nextSavePath = dir.filePath(u"mut-again.doc"_qs);
+        desktop.nextSavePath = dir.filePath(u"mut-again.doc"_s);
         display.mnuSave->trigger();
 
         QCOMPARE(desktop.saveDialogs.size(), 2);
         for (const Desktop::SaveDialog &d : std::as_const(desktop.saveDialogs)) {
-            QCOMPARE(d.title, u"Kemaris"_qs);
-            QCOMPARE(d.filter, u"Rich Text Format (*.rtf)"_qs);
-            QCOMPARE(d.defaultSuffix, u"rtf"_qs);
+            QCOMPARE(d.title, u"Kemaris"_s);
+            QCOMPARE(d.filter, u"Rich Text Format (*.rtf)"_s);
+            QCOMPARE(d.defaultSuffix, u"rtf"_s);
             QVERIFY(d.confirmOverwrite);
             QVERIFY(d.fileName.isEmpty()); // empty every time
         }
         QVERIFY(desktop.messages.isEmpty());
         // No extension typed: .rtf is added; one of its own is kept.
-        QVERIFY(QFile::exists(dir.filePath(u"mut.rtf"_qs)));
-        QVERIFY(!QFile::exists(dir.filePath(u"mut"_qs)));
-        QVERIFY(QFile::exists(dir.filePath(u"mut-again.doc"_qs)));
+        QVERIFY(QFile::exists(dir.filePath(u"mut.rtf"_s)));
+        QVERIFY(!QFile::exists(dir.filePath(u"mut"_s)));
+        QVERIFY(QFile::exists(dir.filePath(u"mut-again.doc"_s)));
 
         QString error;
-        const QString saved = dir.filePath(u"mut.rtf"_qs);
+        const QString saved = dir.filePath(u"mut.rtf"_s);
         const auto read = ReadWithLibreOffice({saved}, &error);
         QVERIFY2(!read.isEmpty(), qPrintable(error));
-        QString expected = ReportText(ComposeReport(ProfileOf(Sign::Mut), u"Mut"_qs));
-        QCOMPARE(read.value(saved).text, expected.replace(u"\r\n"_qs, u"\n"_qs));
+        QString expected = ReportText(ComposeReport(ProfileOf(Sign::Mut), u"Mut"_s));
+        QCOMPARE(read.value(saved).text, expected.replace(u"\r\n"_s, u"\n"_s));
         QVERIFY(read.value(saved).chars.first().bold);
         QCOMPARE(read.value(saved).chars.first().color, QColor(128, 0, 0));
-        QCOMPARE(read.value(saved).chars.first().family, u"Verdana"_qs);
+        QCOMPARE(read.value(saved).chars.first().family, u"Verdana"_s);
     }
 
     void cancellingSavesNothing()
@@ -170,7 +173,7 @@ private slots:
     void failedSaveIsToldAndKeepsTheOldFile()
     {
         FrmDisplay &display = reportFor(Sign::Seth);
-        const QString missing = dir.filePath(u"gone/report.rtf"_qs);
+        const QString missing = dir.filePath(u"gone/report.rtf"_s);
         desktop.nextSavePath = missing;
         QTest::mouseClick(display.cmdSave, Qt::LeftButton);
         QCOMPARE(desktop.messages.size(), 1);
@@ -179,7 +182,7 @@ private slots:
         QVERIFY(!QFile::exists(missing));
 
         // A write that stops half way (the file-size limit holds even for root).
-        const QString existing = dir.filePath(u"kept.rtf"_qs);
+        const QString existing = dir.filePath(u"kept.rtf"_s);
         {
             QFile old(existing);
             QVERIFY(old.open(QIODevice::WriteOnly));
@@ -209,32 +212,32 @@ private slots:
         const QString report = display.RTB->toPlainText();
 
         // Nothing selected: the dialog stands on all pages and all is printed.
-        const QString all = dir.filePath(u"all.pdf"_qs);
+        const QString all = dir.filePath(u"all.pdf"_s);
         desktop.nextPrintFile = all;
         QTest::mouseClick(display.cmdPrint, Qt::LeftButton);
         QCOMPARE(desktop.printDialogs.size(), 1);
         QVERIFY(!desktop.printDialogs[0].selectionChosen);
         QVERIFY(!desktop.printDialogs[0].pageRangeOffered);
         const QString allText = pdfText(all);
-        QVERIFY2(allText.startsWith(u"Your Egyptian Astrology Sign is :-Thoth"_qs), qPrintable(allText.left(80)));
-        QVERIFY(allText.contains(u"Ruling Deity :-Thoth"_qs));
+        QVERIFY2(allText.startsWith(u"Your Egyptian Astrology Sign is :-Thoth"_s), qPrintable(allText.left(80)));
+        QVERIFY(allText.contains(u"Ruling Deity :-Thoth"_s));
         const QString lastWords = ProfileOf(Sign::Thoth).Characteristics.right(30).simplified();
         QVERIFY2(allText.endsWith(lastWords), qPrintable(allText.right(60)));
 
         // A selection: it is preselected, and only it is printed.
-        const int from = static_cast<int>(report.indexOf(u"Keywords"_qs));
-        const int to = static_cast<int>(report.indexOf(u"Compatible"_qs)) - 1;
+        const int from = static_cast<int>(report.indexOf(u"Keywords"_s));
+        const int to = static_cast<int>(report.indexOf(u"Compatible"_s)) - 1;
         select(display.RTB, from, to);
-        const QString part = dir.filePath(u"part.pdf"_qs);
+        const QString part = dir.filePath(u"part.pdf"_s);
         desktop.nextPrintFile = part;
         display.mnuPrint->trigger();
         QCOMPARE(desktop.printDialogs.size(), 2);
         QVERIFY(desktop.printDialogs[1].selectionOffered);
         QVERIFY(desktop.printDialogs[1].selectionChosen);
-        QCOMPARE(pdfText(part), u"Keywords :-Kind, Enthusiastic and Brave"_qs);
+        QCOMPARE(pdfText(part), u"Keywords :-Kind, Enthusiastic and Brave"_s);
 
         // Cancel prints nothing.
-        const QString cancelled = dir.filePath(u"cancelled.pdf"_qs);
+        const QString cancelled = dir.filePath(u"cancelled.pdf"_s);
         desktop.nextPrintFile.clear();
         QTest::mouseClick(display.cmdPrint, Qt::LeftButton);
         QVERIFY(!QFile::exists(cancelled));
@@ -256,7 +259,7 @@ private slots:
                 display.findChild<QAction *>(element)->trigger();
             }
         }
-        const QString address = u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page="_qs + page;
+        const QString address = u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page="_s + page;
         QCOMPARE(desktop.openedAddresses(), QStringList({address, address}));
         display.mkmoney->trigger();
         QCOMPARE(desktop.opened.size(), 2);
@@ -270,14 +273,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&display));
         RichTextBox *box = display.RTB;
         box->SetSelStart(0);
-        box->SetSelText(u"see www.example.org or file:///etc/passwd\r\n"_qs);
+        box->SetSelText(u"see www.example.org or file:///etc/passwd\r\n"_s);
         for (const int position : {6, 30}) {
             QTextCursor at(box->document());
             at.setPosition(position);
             box->SetSelStart(0);
             QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->cursorRect(at).center() + QPoint(2, 0));
         }
-        QCOMPARE(desktop.openedAddresses(), QStringList{u"http://www.example.org"_qs});
+        QCOMPARE(desktop.openedAddresses(), QStringList{u"http://www.example.org"_s});
     }
 };
 

@@ -13,6 +13,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // What a reader must show for one character: '\n' stands for a paragraph end.
@@ -27,7 +29,7 @@ QList<Expected> expectedFrom(const QList<ReportRun> &runs)
     QList<Expected> out;
     for (const ReportRun &run : runs) {
         QString text = run.Text;
-        text.replace(u"\r\n"_qs, u"\n"_qs);
+        text.replace(u"\r\n"_s, u"\n"_s);
         for (const QChar ch : std::as_const(text))
             out.append({ch, run.Bold, run.Color});
     }
@@ -53,10 +55,10 @@ void compareReadBack(const ReadBack &read, const QList<Expected> &expected)
 
 // Text a user could put in the box that a careless writer would garble.
 const QList<ReportRun> awkwardRuns = {
-    {u"Back\\slash {braces} and }{ \\par not a command"_qs, true, QColor(128, 0, 0)},
-    {u" caf\u00e9 na\u00efve \u2013 \u201cquoted\u201d \u2018single\u2019 \u00a0\u20ac\r\n"_qs, false, QColor(0, 0, 0)},
-    {u"\u4e2d\u6587\u5b57 \uff01 \U0001F600 \U00010000 \u00ff\u0100?x"_qs, true, QColor(0, 128, 255)},
-    {u"\ttab and ends\r\n"_qs, false, QColor(0, 0, 0)},
+    {u"Back\\slash {braces} and }{ \\par not a command"_s, true, QColor(128, 0, 0)},
+    {u" caf\u00e9 na\u00efve \u2013 \u201cquoted\u201d \u2018single\u2019 \u00a0\u20ac\r\n"_s, false, QColor(0, 0, 0)},
+    {u"\u4e2d\u6587\u5b57 \uff01 \U0001F600 \U00010000 \u00ff\u0100?x"_s, true, QColor(0, 128, 255)},
+    {u"\ttab and ends\r\n"_s, false, QColor(0, 0, 0)},
 };
 
 void fill(QTextDocument &document, const QList<ReportRun> &runs)
@@ -67,7 +69,7 @@ void fill(QTextDocument &document, const QList<ReportRun> &runs)
         QTextCharFormat format;
         format.setFontWeight(run.Bold ? QFont::Bold : QFont::Normal);
         format.setForeground(run.Color);
-        const QStringList parts = QString(run.Text).replace(u"\r\n"_qs, u"\n"_qs).split(u'\n');
+        const QStringList parts = QString(run.Text).replace(u"\r\n"_s, u"\n"_s).split(u'\n');
         for (qsizetype i = 0; i < parts.size(); ++i) {
             if (i > 0)
                 cursor.insertBlock(QTextBlockFormat(), format);
@@ -85,13 +87,13 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("written");
-        QTest::newRow("backslash") << u"a\\b"_qs << QByteArray("a\\\\b");
-        QTest::newRow("braces") << u"{x}"_qs << QByteArray("\\{x\\}");
-        QTest::newRow("latin-1") << u"\u00e9"_qs << QByteArray("\\u233?");
-        QTest::newRow("CJK") << u"\u4e2d"_qs << QByteArray("\\u20013?");
-        QTest::newRow("above 32767 is negative") << u"\uff01"_qs << QByteArray("\\u-255?");
-        QTest::newRow("beyond U+FFFF: two halves") << u"\U0001F600"_qs << QByteArray("\\u-10179?\\u-8704?");
-        QTest::newRow("tab") << u"a\tb"_qs << QByteArray("a\\tab b");
+        QTest::newRow("backslash") << u"a\\b"_s << QByteArray("a\\\\b");
+        QTest::newRow("braces") << u"{x}"_s << QByteArray("\\{x\\}");
+        QTest::newRow("latin-1") << u"\u00e9"_s << QByteArray("\\u233?");
+        QTest::newRow("CJK") << u"\u4e2d"_s << QByteArray("\\u20013?");
+        QTest::newRow("above 32767 is negative") << u"\uff01"_s << QByteArray("\\u-255?");
+        QTest::newRow("beyond U+FFFF: two halves") << u"\U0001F600"_s << QByteArray("\\u-10179?\\u-8704?");
+        QTest::newRow("tab") << u"a\tb"_s << QByteArray("a\\tab b");
     }
     void escapes()
     {
@@ -138,7 +140,7 @@ private slots:
             cursor.setPosition(5);
             cursor.setPosition(40, QTextCursor::KeepAnchor);
             box.setTextCursor(cursor);
-            const QString path = dir.filePath(QString::number(SignNumber(sign)) + u".rtf"_qs);
+            const QString path = dir.filePath(QString::number(SignNumber(sign)) + u".rtf"_s);
             const SaveResult saved = box.SaveFile(path);
             QVERIFY2(saved.ok, qPrintable(saved.error));
             paths << path;
@@ -146,7 +148,7 @@ private slots:
         }
         QTextDocument awkward;
         fill(awkward, awkwardRuns);
-        const QString awkwardPath = dir.filePath(u"awkward.rtf"_qs);
+        const QString awkwardPath = dir.filePath(u"awkward.rtf"_s);
         QVERIFY(SaveRtfFile(awkward, awkwardPath).ok);
         paths << awkwardPath;
         expected.insert(awkwardPath, expectedFrom(awkwardRuns));
@@ -167,7 +169,7 @@ private slots:
         QTemporaryDir dir;
         QTextDocument document;
         fill(document, awkwardRuns);
-        const SaveResult result = SaveRtfFile(document, dir.filePath(u"missing-folder/report.rtf"_qs));
+        const SaveResult result = SaveRtfFile(document, dir.filePath(u"missing-folder/report.rtf"_s));
         QVERIFY(!result.ok);
         QVERIFY(!result.error.isEmpty());
         QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
@@ -178,7 +180,7 @@ private slots:
     void failedWriteKeepsTheExistingFile()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath(u"report.rtf"_qs);
+        const QString path = dir.filePath(u"report.rtf"_s);
         {
             QFile old(path);
             QVERIFY(old.open(QIODevice::WriteOnly));
@@ -203,7 +205,7 @@ private slots:
         QFile old(path);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("the report saved before"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{u"report.rtf"_qs});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{u"report.rtf"_s});
     }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lifecycle/desktop.h"
+#include "desktop/desktop.h"
 
 #include <QDate>
 #include <QList>
@@ -10,6 +10,8 @@
 #include <QUrl>
 
 #include <functional>
+
+using namespace Qt::Literals::StringLiterals;
 
 // A desktop that records what the program asks of it and answers at once.
 class FakeDesktop final : public Desktop {
@@ -44,7 +46,7 @@ public:
     Answer message(QWidget *, const QString &text, Icon icon, Buttons buttons) override
     {
         messages.append({text, icon, buttons});
-        events.append(u"message: "_qs + text);
+        events.append(u"message: "_s + text);
         if (duringMessage)
             duringMessage();
         return buttons == Buttons::Ok ? Answer::Ok : nextAnswer;
@@ -52,14 +54,14 @@ public:
     QString saveFileName(QWidget *, const SaveDialog &dialog) override
     {
         saveDialogs.append(dialog);
-        events.append(u"save dialog"_qs);
+        events.append(u"save dialog"_s);
         return nextSavePath;
     }
     bool setUpPrinter(QWidget *, QPrinter &printer, const PrintDialog &dialog) override;
     void openAddress(const QUrl &address) override
     {
         opened.append(address);
-        events.append(u"open: "_qs + address.toString(QUrl::FullyEncoded));
+        events.append(u"open: "_s + address.toString(QUrl::FullyEncoded));
     }
     QDate today() override { return todayDate; }
     QString readSetting(const QString &application, const QString &section, const QString &key) override
@@ -71,12 +73,12 @@ public:
                       const QString &value) override
     {
         settings.insert(application + u'/' + section + u'/' + key, value);
-        events.append(u"write: "_qs + section + u'/' + key);
+        events.append(u"write: "_s + section + u'/' + key);
     }
     void endProcess(int exitCode) override
     {
         ++ends;
-        events.append(u"end: "_qs + QString::number(exitCode));
+        events.append(u"end: "_s + QString::number(exitCode));
     }
 
     QStringList messageTexts() const

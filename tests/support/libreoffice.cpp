@@ -11,6 +11,8 @@
 
 #include <optional>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 struct Style {
@@ -46,7 +48,7 @@ public:
                         s.parent = attr("style:family") + u':' + parent;
                     m_styles.insert(currentStyleKey, s);
                 } else if (name == u"style:default-style" && attr("style:family") == u"paragraph") {
-                    currentStyleKey = u"default"_qs;
+                    currentStyleKey = u"default"_s;
                     m_styles.insert(currentStyleKey, Style{});
                 } else if (name == u"style:text-properties" && !currentStyleKey.isEmpty()) {
                     Style &s = m_styles[currentStyleKey];
@@ -62,14 +64,14 @@ public:
                 } else if (name == u"office:text") {
                     inBody = true;
                 } else if (inBody && (name == u"text:p" || name == u"text:h")) {
-                    spanStack.append(u"paragraph:"_qs + attr("text:style-name"));
+                    spanStack.append(u"paragraph:"_s + attr("text:style-name"));
                 } else if (inBody && name == u"text:span") {
-                    spanStack.append(u"text:"_qs + attr("text:style-name"));
+                    spanStack.append(u"text:"_s + attr("text:style-name"));
                 } else if (inBody && name == u"text:s") {
                     const int count = qMax(1, attr("text:c").toInt());
                     append(QString(count, u' '), spanStack);
                 } else if (inBody && name == u"text:tab") {
-                    append(u"\t"_qs, spanStack);
+                    append(u"\t"_s, spanStack);
                 } else if (inBody && name == u"text:line-break") {
                     append(QString(QChar::LineSeparator), spanStack);
                 }
@@ -104,8 +106,8 @@ private:
                 key = s.parent;
             }
         }
-        if (m_styles.contains(u"default"_qs))
-            return m_styles[u"default"_qs].*field;
+        if (m_styles.contains(u"default"_s))
+            return m_styles[u"default"_s].*field;
         return std::nullopt;
     }
 
@@ -129,33 +131,33 @@ private:
 
 QHash<QString, ReadBack> ReadWithLibreOffice(const QStringList &paths, QString *error)
 {
-    const QString soffice = QStandardPaths::findExecutable(u"soffice"_qs);
+    const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
     if (soffice.isEmpty()) {
-        *error = u"soffice not found"_qs;
+        *error = u"soffice not found"_s;
         return {};
     }
     QTemporaryDir out;
     QTemporaryDir profile;
     QProcess process;
-    QStringList args{u"-env:UserInstallation="_qs + QUrl::fromLocalFile(profile.path()).toString(),
-                     u"--headless"_qs,
-                     u"--norestore"_qs,
-                     u"--convert-to"_qs,
-                     u"fodt"_qs,
-                     u"--outdir"_qs,
+    QStringList args{u"-env:UserInstallation="_s + QUrl::fromLocalFile(profile.path()).toString(),
+                     u"--headless"_s,
+                     u"--norestore"_s,
+                     u"--convert-to"_s,
+                     u"fodt"_s,
+                     u"--outdir"_s,
                      out.path()};
     args += paths;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(soffice, args);
     if (!process.waitForFinished(240000) || process.exitCode() != 0) {
-        *error = u"LibreOffice failed: "_qs + QString::fromLocal8Bit(process.readAll());
+        *error = u"LibreOffice failed: "_s + QString::fromLocal8Bit(process.readAll());
         return {};
     }
     QHash<QString, ReadBack> result;
     for (const QString &path : paths) {
-        QFile converted(QDir(out.path()).filePath(QFileInfo(path).completeBaseName() + u".fodt"_qs));
+        QFile converted(QDir(out.path()).filePath(QFileInfo(path).completeBaseName() + u".fodt"_s));
         if (!converted.open(QIODevice::ReadOnly)) {
-            *error = u"LibreOffice wrote no result for "_qs + path + u": "_qs + QString::fromLocal8Bit(process.readAll());
+            *error = u"LibreOffice wrote no result for "_s + path + u": "_s + QString::fromLocal8Bit(process.readAll());
             return {};
         }
         result.insert(path, FlatOdfReader().read(&converted));

@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QStyleOption>
 
+using namespace Qt::Literals::StringLiterals;
+
 struct TextFit {
     QString text;
     QRect needed; // where the text lies, in the widget's coordinates
@@ -20,7 +22,7 @@ struct TextFit {
     bool fits() const { return !text.isEmpty() && room.contains(needed); }
     QByteArray describe(const QWidget *widget) const
     {
-        return QStringLiteral("%1 \"%2\" needs %3x%4 at (%5,%6), has %7x%8 at (%9,%10)")
+        return u"%1 \"%2\" needs %3x%4 at (%5,%6), has %7x%8 at (%9,%10)"_s
             .arg(widget->objectName(), text.left(50))
             .arg(needed.width())
             .arg(needed.height())
@@ -49,7 +51,7 @@ inline QRect VisiblePart(const QWidget *widget, const QRect &inner)
 
 inline QString WithoutMnemonics(QString text)
 {
-    text.replace(u"&&"_qs, u"\x01"_qs);
+    text.replace(u"&&"_s, u"\x01"_s);
     text.remove(u'&');
     text.replace(u'\x01', u'&');
     return text;

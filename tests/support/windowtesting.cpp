@@ -1,7 +1,7 @@
 #include "windowtesting.h"
 
 #include "fakedesktop.h"
-#include "lifecycle/forms.h"
+#include "forms/registry.h"
 
 #include "textfit.h"
 

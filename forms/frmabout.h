@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lifecycle/forms.h"
+#include "forms/registry.h"
 
 #include <QDialog>
 
@@ -28,6 +28,10 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
 };
+
+namespace Forms {
+FrmAbout &frmAbout();
+} // namespace Forms
 
 // Opens a fresh About window modally and returns when it is closed.
 void ShowAbout();

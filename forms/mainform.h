@@ -1,7 +1,7 @@
 #pragma once
 
-#include "input/sitemenus.h"
-#include "lifecycle/forms.h"
+#include "forms/registry.h"
+#include "forms/sitemenus.h"
 
 #include <QMainWindow>
 
@@ -12,6 +12,15 @@ class MainForm : public QMainWindow, public FormHooks, public SiteMenus {
     Q_OBJECT
 public:
     MainForm(FormKind kind, const char *name, const QColor &background);
+
+    // The unload step: announces the unload, which goes ahead whatever
+    // those told of it do.
+    void formUnload() override;
+
+signals:
+    // The window is being unloaded (closed by the user, by its menu, or by
+    // a switch to the other main window).
+    void unloading();
 
 protected:
     // The area below the menu bar that holds the controls.

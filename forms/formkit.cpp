@@ -1,13 +1,16 @@
-#include "input/formkit.h"
+#include "forms/formkit.h"
 
 #include "content/content.h"
+#include "forms/linklabel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QGuiApplication>
-#include <QMouseEvent>
+#include <QIcon>
 #include <QPushButton>
 #include <QScreen>
+
+using namespace Qt::Literals::StringLiterals;
 
 QRect TwipsRect(int left, int top, int width, int height)
 {
@@ -21,6 +24,11 @@ QFont FormFont(const QString &family, qreal points, bool bold, bool underline)
     font.setBold(bold);
     font.setUnderline(underline);
     return font;
+}
+
+QFont Verdana(qreal points, bool bold, bool underline)
+{
+    return FormFont(u"Verdana"_s, points, bold, underline);
 }
 
 void SetBackground(QWidget *widget, const QColor &color)
@@ -45,8 +53,7 @@ void SetUpFixedWindow(QWidget *window, const QSize &size, const QString &caption
 {
     window->setWindowTitle(caption);
     window->setWindowIcon(QIcon(Content::IconPath()));
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint);
+    window->setWindowFlags(FixedWindowFlags);
     window->setFixedSize(size);
 }
 
@@ -58,6 +65,18 @@ void CentreOnScreen(QWidget *window)
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+void SetFocusOrder(QWidget *root, const QList<QWidget *> &order)
+{
+    // In two passes: a part of a control (a text box's viewport) passes its
+    // focus policy on to the control.
+    for (QWidget *widget : root->findChildren<QWidget *>())
+        widget->setFocusPolicy(Qt::NoFocus);
+    for (QWidget *widget : order)
+        widget->setFocusPolicy(Qt::StrongFocus);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 namespace {
@@ -84,10 +103,10 @@ QAccessibleInterface *accessibleRoles(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
-    if (className == QLatin1String("LinkLabel"))
+    if (className == "LinkLabel"_L1)
         return new AccessibleLinkLabel(static_cast<QWidget *>(object));
     // A picture box is a picture to assistive tools, named by what it shows.
-    if (className == QLatin1String("PictureBox"))
+    if (className == "PictureBox"_L1)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     return nullptr;
 }
@@ -103,36 +122,13 @@ void InstallAccessibleRoles()
     Q_UNUSED(installed);
 }
 
-LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
-{
-    InstallAccessibleRoles();
-    setTextFormat(Qt::PlainText);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
-}
-
-void LinkLabel::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(event);
-}
-
-void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    QLabel::mouseReleaseEvent(event);
-    if (click)
-        emit clicked();
-}
-
 LinkLabel *PromotionLabel(QWidget *parent, const QString &text)
 {
     auto *label = new LinkLabel(text, parent);
     label->setFont(Verdana(8.25, true, true));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SetTextColor(label, QColor(0, 0, 255));
+    SetTextColor(label, Colors::LinkBlue);
     SetBackground(label, QPalette().color(QPalette::Button));
     return label;
 }
@@ -142,10 +138,11 @@ QPushButton *PaintedButton(const QString &caption, QWidget *parent, const QColor
 {
     auto *button = new QPushButton(caption, parent);
     button->setAutoDefault(true);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: 1px solid #404040; "
-                                         "border-radius: 2px; }"
-                                         "QPushButton:pressed { background: %2; }"
-                                         "QPushButton:focus { border: 2px solid %3; }")
-                              .arg(background.name(), background.darker(110).name(), focusFrame.name()));
+    button->setStyleSheet(u"QPushButton { background: %1; color: %4; border: 1px solid %5; border-radius: 2px; }"
+                          u"QPushButton:pressed { background: %2; }"
+                          u"QPushButton:focus { border: 2px solid %3; }"_s.arg(background.name(),
+                                                                                background.darker(110).name(),
+                                                                                focusFrame.name(), Colors::Black.name(),
+                                                                                Colors::Charcoal.name()));
     return button;
 }

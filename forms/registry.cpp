@@ -1,13 +1,9 @@
-#include "lifecycle/forms.h"
-
-#include "input/frmabout.h"
-#include "input/frmmain.h"
-#include "lifecycle/frmnagscreen2.h"
-#include "report/frmdisplay.h"
+#include "forms/registry.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -27,43 +23,18 @@ Slot &slotOf(FormKind kind)
     return formSlots[static_cast<std::size_t>(kind)];
 }
 
-template <typename T> T &touch(FormKind kind)
-{
-    Slot &slot = slotOf(kind);
-    if (!slot.widget) {
-        T *window = new T;
-        // Registered before its load step, which may touch it again.
-        slot.widget = window;
-        slot.hooks = window;
-        slot.unloading = false;
-        slot.loadOrder = ++loadCounter;
-        window->formLoad();
-    }
-    return *static_cast<T *>(slot.widget.data());
-}
-
 } // namespace
 
 namespace Forms {
 
-FrmMain &frmMain()
+void load(FormKind kind, QWidget *window, FormHooks *hooks)
 {
-    return touch<FrmMain>(FormKind::Main);
-}
-
-FrmDisplay &frmDisplay()
-{
-    return touch<FrmDisplay>(FormKind::Display);
-}
-
-FrmAbout &frmAbout()
-{
-    return touch<FrmAbout>(FormKind::About);
-}
-
-FrmNagScreen2 &frmNagScreen2()
-{
-    return touch<FrmNagScreen2>(FormKind::NagScreen);
+    Slot &slot = slotOf(kind);
+    slot.widget = window;
+    slot.hooks = hooks;
+    slot.unloading = false;
+    slot.loadOrder = ++loadCounter;
+    hooks->formLoad();
 }
 
 bool isLoaded(FormKind kind)

@@ -1,4 +1,4 @@
-#include "lifecycle/desktop.h"
+#include "desktop/desktop.h"
 
 #include "content/brand.h"
 
@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QSettings>
 
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 Desktop *installed = nullptr;
@@ -34,9 +35,9 @@ Desktop::Answer QtDesktop::message(QWidget *parent, const QString &text, Icon ic
     // A carriage return ends a line in the message, as it does on the
     // desktops the messages were first written for.
     QString shown = text;
-    shown.replace(u"\r\n"_qs, u"\n"_qs).replace(u'\r', u'\n');
+    shown.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
     QMessageBox box(icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information,
-                    QString::fromUtf16(Brand::ApplicationTitle), shown,
+                    Brand::ApplicationTitle, shown,
                     buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     // A Yes/No question has no Cancel: Esc and the close box answer No.
     const int answer = box.exec();
@@ -81,7 +82,7 @@ QDate QtDesktop::today()
 
 QString QtDesktop::readSetting(const QString &application, const QString &section, const QString &key)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf16(Brand::MakerName),
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Brand::MakerName,
                        application);
     return settings.value(section + u'/' + key).toString();
 }
@@ -89,7 +90,7 @@ QString QtDesktop::readSetting(const QString &application, const QString &sectio
 void QtDesktop::writeSetting(const QString &application, const QString &section, const QString &key,
                              const QString &value)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf16(Brand::MakerName),
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Brand::MakerName,
                        application);
     settings.setValue(section + u'/' + key, value);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
-#include <QLabel>
+#include "forms/palette.h"
 
-class QPushButton;
+#include <QFont>
+#include <QList>
 #include <QRect>
+#include <QString>
+
+class QObject;
+class QPushButton;
+class QWidget;
+class LinkLabel;
 
 // Small pieces shared by the program's windows, whose layouts are given in
 // twips (1440 to the inch, 96 device-independent pixels to the inch).
@@ -20,52 +25,39 @@ constexpr int Twips(int twips)
 QRect TwipsRect(int left, int top, int width, int height);
 
 QFont FormFont(const QString &family, qreal points, bool bold = false, bool underline = false);
-inline QFont Verdana(qreal points, bool bold = false, bool underline = false)
+QFont Verdana(qreal points, bool bold = false, bool underline = false);
+
+// Gives an object (a control, a menu, a menu entry) the name the program
+// knows it by, so that tests and assistive tools find it.
+template <typename T> T *Named(T *object, const char *name)
 {
-    return FormFont(QStringLiteral("Verdana"), points, bold, underline);
+    object->setObjectName(QString::fromLatin1(name));
+    return object;
 }
 
-// Names the widget, parents it and places it at a rectangle given in twips.
+// Names the widget and places it at a rectangle given in twips.
 template <typename W> W *Place(W *widget, const char *name, int left, int top, int width, int height)
 {
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(TwipsRect(left, top, width, height));
+    Named(widget, name)->setGeometry(TwipsRect(left, top, width, height));
     return widget;
 }
 
 void SetBackground(QWidget *widget, const QColor &color);
 void SetTextColor(QWidget *widget, const QColor &color);
 // A fixed-size top-level window with caption, icon, close box and neither
-// minimise nor maximise button, centred on its screen.
+// minimise nor maximise button.
 void SetUpFixedWindow(QWidget *window, const QSize &size, const QString &caption);
 void CentreOnScreen(QWidget *window);
+// Only the given controls under root take the focus, in the given order.
+void SetFocusOrder(QWidget *root, const QList<QWidget *> &order);
 
 // Tells assistive tools that link labels are links and picture boxes pictures.
 void InstallAccessibleRoles();
 
-// A label that acts as a link to a web page: underlined, a pointing hand
-// under the mouse, clicked on a left-button click. Screen readers see it as
-// a link they can press.
-class LinkLabel : public QLabel {
-    Q_OBJECT
-public:
-    explicit LinkLabel(const QString &text, QWidget *parent = nullptr);
-
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    bool m_pressed = false;
-};
-
 // A push button painted in its own background colour, with a visible focus
 // frame; Enter presses it when it has the focus, as Space does.
 QPushButton *PaintedButton(const QString &caption, QWidget *parent, const QColor &background,
-                           const QColor &focusFrame = Qt::black);
+                           const QColor &focusFrame = Colors::Black);
 
 // The co-brand and fully-branded offers: bold underlined blue on the
 // button-face colour, centred and word-wrapped.

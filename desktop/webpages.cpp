@@ -1,27 +1,29 @@
-#include "input/webpages.h"
+#include "desktop/webpages.h"
 
 #include "content/brand.h"
-#include "lifecycle/desktop.h"
+#include "desktop/desktop.h"
 
 #include <QUrl>
+
+using namespace Qt::Literals::StringLiterals;
 
 QString PageKey(WebPage page)
 {
     switch (page) {
     case WebPage::HomePage:
-        return QStringLiteral("home-page");
+        return u"home-page"_s;
     case WebPage::HelpPage:
-        return QStringLiteral("help-web-page");
+        return u"help-web-page"_s;
     case WebPage::DownloadPage:
-        return QStringLiteral("download-web-page");
+        return u"download-web-page"_s;
     case WebPage::DonatePage:
-        return QStringLiteral("donate");
+        return u"donate"_s;
     case WebPage::CoBrandPage:
-        return QStringLiteral("co-brand");
+        return u"co-brand"_s;
     case WebPage::FullyBrandedPage:
-        return QStringLiteral("fully-branded");
+        return u"fully-branded"_s;
     case WebPage::SoftwaresPage:
-        return QStringLiteral("lorvanesoftwares");
+        return u"lorvanesoftwares"_s;
     }
     return {};
 }
@@ -29,12 +31,12 @@ QString PageKey(WebPage page)
 QString SiteBaseAddress()
 {
     // https: the refer-a-friend request carries names and e-mail addresses.
-    return u"https://"_qs + QString::fromUtf16(Brand::SiteHost);
+    return u"https://"_s + Brand::SiteHost;
 }
 
 QString PageAddress(WebPage page)
 {
-    return SiteBaseAddress() + u"/kemaris/ssd.php?page="_qs + PageKey(page);
+    return SiteBaseAddress() + u"/kemaris/ssd.php?page="_s + PageKey(page);
 }
 
 void OpenWebPage(WebPage page)
@@ -45,10 +47,10 @@ void OpenWebPage(WebPage page)
 void OpenWebAddress(const QString &address)
 {
     QUrl url(address, QUrl::TolerantMode);
-    if (address.startsWith(u"www."_qs, Qt::CaseInsensitive))
+    if (address.startsWith(u"www."_s, Qt::CaseInsensitive))
         url = QUrl::fromUserInput(address);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != u"http"_qs && scheme != u"https"_qs) || url.host().isEmpty())
+    if (!url.isValid() || (scheme != u"http"_s && scheme != u"https"_s) || url.host().isEmpty())
         return;
     Desktop::current().openAddress(url);
 }

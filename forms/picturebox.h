@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QSvgRenderer;
+
+// A picture box that draws an SVG picture at the screen's own resolution,
+// so it stays crisp at any scale. Screen readers hear its accessible name.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    struct Image {
+        QString path; // an SVG file
+        QString name; // what it shows, for screen readers
+    };
+    explicit PictureBox(const QList<Image> &images, QWidget *parent = nullptr);
+    // Shows image n (1-based) of the list the box was given.
+    void setPicture(int n);
+    int picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QList<Image> m_images;
+    QSvgRenderer *m_renderer = nullptr;
+    int m_picture = 0;
+};
