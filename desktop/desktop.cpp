@@ -36,9 +36,8 @@ Desktop::Answer QtDesktop::message(QWidget *parent, const QString &text, Icon ic
     // desktops the messages were first written for.
     QString shown = text;
     shown.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
-    QMessageBox box(icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information,
-                    Brand::ApplicationTitle, shown,
-                    buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    QMessageBox box(icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information, Brand::ApplicationTitle,
+                    shown, buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     // A Yes/No question has no Cancel: Esc and the close box answer No.
     const int answer = box.exec();
     if (buttons == Buttons::Ok)
@@ -82,16 +81,14 @@ QDate QtDesktop::today()
 
 QString QtDesktop::readSetting(const QString &application, const QString &section, const QString &key)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Brand::MakerName,
-                       application);
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Brand::MakerName, application);
     return settings.value(section + u'/' + key).toString();
 }
 
 void QtDesktop::writeSetting(const QString &application, const QString &section, const QString &key,
                              const QString &value)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Brand::MakerName,
-                       application);
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Brand::MakerName, application);
     settings.setValue(section + u'/' + key, value);
 }
 

@@ -23,11 +23,14 @@ enum class Sign : int {
 
 inline constexpr int SignCount = 12;
 inline constexpr std::array<Sign, SignCount> AllSigns = {
-    Sign::AmonRa, Sign::Anubis, Sign::Bastet, Sign::Geb,   Sign::Horus, Sign::Isis,
-    Sign::Mut,    Sign::TheNile, Sign::Osiris, Sign::Sekhmet, Sign::Seth, Sign::Thoth,
+    Sign::AmonRa, Sign::Anubis,  Sign::Bastet, Sign::Geb,     Sign::Horus, Sign::Isis,
+    Sign::Mut,    Sign::TheNile, Sign::Osiris, Sign::Sekhmet, Sign::Seth,  Sign::Thoth,
 };
 
-constexpr int SignNumber(Sign sign) { return static_cast<int>(sign); }
+constexpr int SignNumber(Sign sign)
+{
+    return static_cast<int>(sign);
+}
 
 // The twelve attributes of a sign, in their declared order.
 struct SignProfile {

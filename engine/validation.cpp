@@ -7,8 +7,8 @@ ValidationResult refused(const QString &message, FocusTarget focus = FocusTarget
 }
 } // namespace
 
-ValidationResult CheckPersonalDetails(const QString &firstName, const QString &lastName, int monthIndex,
-                                      int dayIndex, const QString &yearText)
+ValidationResult CheckPersonalDetails(const QString &firstName, const QString &lastName, int monthIndex, int dayIndex,
+                                      const QString &yearText)
 {
     constexpr int february = 1;
     // A name of blanks only counts as present: only an empty text is missing.

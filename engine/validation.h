@@ -30,8 +30,8 @@ struct ValidationResult {
 // monthIndex 0-11 and dayIndex 0-30 are list positions; yearText is the text
 // of the year list. A year that is not a whole number is refused like a
 // 29 February outside a leap year.
-ValidationResult CheckPersonalDetails(const QString &firstName, const QString &lastName, int monthIndex,
-                                      int dayIndex, const QString &yearText);
+ValidationResult CheckPersonalDetails(const QString &firstName, const QString &lastName, int monthIndex, int dayIndex,
+                                      const QString &yearText);
 
 struct KeyFilterResult {
     bool accepted = true;

@@ -133,16 +133,14 @@ LinkLabel *PromotionLabel(QWidget *parent, const QString &text)
     return label;
 }
 
-QPushButton *PaintedButton(const QString &caption, QWidget *parent, const QColor &background,
-                           const QColor &focusFrame)
+QPushButton *PaintedButton(const QString &caption, QWidget *parent, const QColor &background, const QColor &focusFrame)
 {
     auto *button = new QPushButton(caption, parent);
     button->setAutoDefault(true);
     button->setStyleSheet(u"QPushButton { background: %1; color: %4; border: 1px solid %5; border-radius: 2px; }"
                           u"QPushButton:pressed { background: %2; }"
-                          u"QPushButton:focus { border: 2px solid %3; }"_s.arg(background.name(),
-                                                                                background.darker(110).name(),
-                                                                                focusFrame.name(), Colors::Black.name(),
-                                                                                Colors::Charcoal.name()));
+                          u"QPushButton:focus { border: 2px solid %3; }"_s.arg(
+                              background.name(), background.darker(110).name(), focusFrame.name(), Colors::Black.name(),
+                              Colors::Charcoal.name()));
     return button;
 }

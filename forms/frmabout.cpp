@@ -27,7 +27,8 @@ FrmAbout::FrmAbout()
     SetTextColor(Label2, Colors::White);
 
     Label1 = Place(new QLabel(this), "Label1", 120, 720, 5865, 1575);
-    Label1->setText(u"Kemaris Software is an Egyptian based astrology software. This software determines your Egyptian zodiac "
+    Label1->setText(
+        u"Kemaris Software is an Egyptian based astrology software. This software determines your Egyptian zodiac "
         u"sign from your date of birth. In Egyptian astrology the twelve signs were named after the Gods whom they "
         u"worshipped religiously and were given a lot of prominence in day to day life.  A person\u2019s nature is "
         u"influenced by the God under whom he / she is born. This software calculates the same and gives you an "
@@ -36,13 +37,13 @@ FrmAbout::FrmAbout()
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColor(Label1, Colors::PaleYellow);
 
-    lblHomePage = Place(new LinkLabel(u"Click here to visit "_s + Brand::SiteHost, this),
-                        "lblHomePage", 1920, 2347, 4050, 195);
+    lblHomePage =
+        Place(new LinkLabel(u"Click here to visit "_s + Brand::SiteHost, this), "lblHomePage", 1920, 2347, 4050, 195);
     lblHomePage->setFont(Verdana(8.25, false, true));
     SetTextColor(lblHomePage, Colors::Cyan);
 
     Label3 = Place(new QLabel(u"Home Business Opportunity. Start your own Internet business and make "
-                                             u"money online. Get this software fully branded for your website."_s,
+                              u"money online. Get this software fully branded for your website."_s,
                               this),
                    "Label3", 120, 2640, 5910, 585);
     Label3->setFont(Verdana(8.25, true));
@@ -50,8 +51,7 @@ FrmAbout::FrmAbout()
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColor(Label3, Colors::PaleYellow);
 
-    lblCoBrand = Place(new LinkLabel(u"Click here for more details."_s, this), "lblCoBrand", 3480, 3240,
-                       2355, 195);
+    lblCoBrand = Place(new LinkLabel(u"Click here for more details."_s, this), "lblCoBrand", 3480, 3240, 2355, 195);
     lblCoBrand->setFont(Verdana(8.25, false, true));
     SetTextColor(lblCoBrand, Colors::Cyan);
 
@@ -59,8 +59,7 @@ FrmAbout::FrmAbout()
     Line2->setGeometry(QRect(QPoint(Twips(-60), Twips(3600)), QPoint(Twips(6090), Twips(3600))));
     SetBackground(Line2, Colors::White);
 
-    cmdOK = Place(PaintedButton(u"OK"_s, this, Colors::Sand, Colors::White), "cmdOK", 4650,
-                  3720, 1260, 345);
+    cmdOK = Place(PaintedButton(u"OK"_s, this, Colors::Sand, Colors::White), "cmdOK", 4650, 3720, 1260, 345);
     // Enter and Esc both close the window through OK.
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

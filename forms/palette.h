@@ -29,5 +29,5 @@ inline constexpr QColor FrameEdge{0xA0, 0xA0, 0xA0};  // edges of frames and box
 
 // A fixed-size window with caption, system menu and close box, and neither
 // minimise nor maximise button.
-inline constexpr Qt::WindowFlags FixedWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+inline constexpr Qt::WindowFlags FixedWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

@@ -21,7 +21,6 @@ void SiteMenus::addSiteMenus(QMenuBar *bar, const QString &updateCaption, const 
 
     mnuDonate = Named(bar->addAction(u"&Donate"_s, [] { OpenWebPage(WebPage::DonatePage); }), "mnuDonate");
     // Never available to the user.
-    mkmoney = Named(bar->addAction(u"Make Money &Online"_s, [] { OpenWebPage(WebPage::FullyBrandedPage); }),
-                    "mkmoney");
+    mkmoney = Named(bar->addAction(u"Make Money &Online"_s, [] { OpenWebPage(WebPage::FullyBrandedPage); }), "mkmoney");
     mkmoney->setEnabled(false);
 }

@@ -90,8 +90,7 @@ FrmMain::FrmMain() : MainForm(FormKind::Main, "frmMain", Colors::Charcoal)
     auto *details = Place(captionedFrame(client, u"Please Fill in Your Personal Details"_s, Colors::PaleYellow, true),
                           "Frame1", 0, 600, 6615, 2535);
     Frame1 = details;
-    auto *name = Place(captionedFrame(details, u"Your Name"_s, Colors::White, false), "Frame4", 80, 240,
-                       3135, 1695);
+    auto *name = Place(captionedFrame(details, u"Your Name"_s, Colors::White, false), "Frame4", 80, 240, 3135, 1695);
     Frame4 = name;
     Label2 = Place(fieldLabel(name, u"*First Name:-"_s), "Label2", 75, 240, 1170, 285);
     txtFName = Place(nameBox(name), "txtFName", 1320, 240, 1695, 285);
@@ -100,8 +99,8 @@ FrmMain::FrmMain() : MainForm(FormKind::Main, "frmMain", Colors::Charcoal)
     Label3 = Place(fieldLabel(name, u"*Last Name:-"_s), "Label3", 75, 1200, 1155, 285);
     txtlName = Place(nameBox(name), "txtlName", 1320, 1200, 1695, 285);
 
-    auto *birth = Place(captionedFrame(details, u"Date Of Birth"_s, Colors::White, false), "Frame3", 3405,
-                        240, 3135, 1695);
+    auto *birth =
+        Place(captionedFrame(details, u"Date Of Birth"_s, Colors::White, false), "Frame3", 3405, 240, 3135, 1695);
     Frame3 = birth;
     Label4 = Place(fieldLabel(birth, u"Date:-"_s), "Label4", 240, 255, 555, 195);
     cmbDate = Place(pickList(birth), "cmbDate", 1080, 240, 1335, 315);
@@ -110,8 +109,8 @@ FrmMain::FrmMain() : MainForm(FormKind::Main, "frmMain", Colors::Charcoal)
     Label6 = Place(fieldLabel(birth, u"Year:-"_s), "Label6", 240, 1245, 540, 195);
     cmbYear = Place(pickList(birth), "cmbYear", 1080, 1200, 1335, 315);
 
-    Command1 = Place(PaintedButton(u"Get my &Egyptian Astrology Sign"_s, details, Colors::Cream), "Command1",
-                     80, 2040, 6465, 375);
+    Command1 = Place(PaintedButton(u"Get my &Egyptian Astrology Sign"_s, details, Colors::Cream), "Command1", 80, 2040,
+                     6465, 375);
     Command1->setFont(Verdana(8.25, true));
     connect(Command1, &QPushButton::clicked, this, &FrmMain::Command1_Click);
 
@@ -150,8 +149,8 @@ void FrmMain::buildMenus()
 {
     QMenuBar *bar = menuBar();
     mnuFile = Named(bar->addMenu(u"&File"_s), "mnuFile");
-    mnuAstro = Named(mnuFile->addAction(u"Get My &Egyptian Astrology Sign"_s, this, &FrmMain::Command1_Click),
-                     "mnuAstro");
+    mnuAstro =
+        Named(mnuFile->addAction(u"Get My &Egyptian Astrology Sign"_s, this, &FrmMain::Command1_Click), "mnuAstro");
     mnuExit = Named(mnuFile->addAction(u"E&xit"_s, this, [] { Forms::unload(FormKind::Main); }), "mnuExit");
 
     addSiteMenus(bar, u"Check for Software &Update"_s, "mnuHelp1", "mnuHelp2");

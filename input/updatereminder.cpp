@@ -98,8 +98,7 @@ void RemindAboutUpdate()
         return;
 
     const Desktop::Answer answer = desktop.message(
-        nullptr,
-        u"There maybe an update to this software available\rDo you want to check for an update?"_s,
+        nullptr, u"There maybe an update to this software available\rDo you want to check for an update?"_s,
         Desktop::Icon::Information, Desktop::Buttons::YesNo);
     WriteSetting(application, SettingsSection, key, ScrambleText(ReminderDateText(today)));
     if (answer == Desktop::Answer::Yes)

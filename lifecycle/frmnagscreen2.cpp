@@ -83,8 +83,8 @@ FrmNagScreen2::FrmNagScreen2()
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Check1 = Place(new QCheckBox(u"Click Here To Visit "_s + Brand::BoardDomain + u" Now"_s, this),
-                   "Check1", 30, 2040, 7185, 555);
+    Check1 = Place(new QCheckBox(u"Click Here To Visit "_s + Brand::BoardDomain + u" Now"_s, this), "Check1", 30, 2040,
+                   7185, 555);
     Check1->setFont(Verdana(14.25));
     SetTextColor(Check1, Colors::CheckBlue);
     Check1->setCursor(Qt::PointingHandCursor);
@@ -93,16 +93,12 @@ FrmNagScreen2::FrmNagScreen2()
     cmdClose->setAutoDefault(true); // Enter presses the focused button, as Space does
 
     Frame2 = Place(navyFrame(this, u"Refer A Friend"_s), "Frame2", 120, 3240, 7065, 1455);
-    txtName = Place(formBox(Frame2, ReferAFriendPlaceholder::YourName), "txtName", 85, 360, 3375,
-                    285);
-    txtEmail = Place(formBox(Frame2, ReferAFriendPlaceholder::YourEmail), "txtEmail", 3600, 360,
-                     3375, 285);
-    txtFriendName = Place(formBox(Frame2, ReferAFriendPlaceholder::FriendName), "txtFriendName",
-                          85, 720, 3375, 285);
-    txtFriendEmail = Place(formBox(Frame2, ReferAFriendPlaceholder::FriendEmail),
-                           "txtFriendEmail", 3600, 720, 3375, 285);
-    cmdSubmit = Place(new QPushButton(u"Refer A Friend &Now"_s, Frame2), "cmdSubmit", 1920, 1080, 3375,
-                      285);
+    txtName = Place(formBox(Frame2, ReferAFriendPlaceholder::YourName), "txtName", 85, 360, 3375, 285);
+    txtEmail = Place(formBox(Frame2, ReferAFriendPlaceholder::YourEmail), "txtEmail", 3600, 360, 3375, 285);
+    txtFriendName = Place(formBox(Frame2, ReferAFriendPlaceholder::FriendName), "txtFriendName", 85, 720, 3375, 285);
+    txtFriendEmail =
+        Place(formBox(Frame2, ReferAFriendPlaceholder::FriendEmail), "txtFriendEmail", 3600, 720, 3375, 285);
+    cmdSubmit = Place(new QPushButton(u"Refer A Friend &Now"_s, Frame2), "cmdSubmit", 1920, 1080, 3375, 285);
     cmdSubmit->setFont(Verdana(8.25, true));
     cmdSubmit->setAutoDefault(true);
     // Lies below the frame's lower edge: never seen, but reached with Tab and sent.
@@ -122,8 +118,8 @@ FrmNagScreen2::FrmNagScreen2()
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColor(Label3, Colors::White);
-    lblGoToHome = Place(new LinkLabel(u"Click Here To Visit Lorvane Softwares"_s, Frame6), "lblGoToHome",
-                        75, 4250, 3585, 210);
+    lblGoToHome =
+        Place(new LinkLabel(u"Click Here To Visit Lorvane Softwares"_s, Frame6), "lblGoToHome", 75, 4250, 3585, 210);
     lblGoToHome->setFont(Verdana(9, true, true));
     SetTextColor(lblGoToHome, Colors::Yellow);
     lblGoToHome->adjustSize(); // sizes itself to its text
@@ -243,8 +239,7 @@ bool FrmNagScreen2::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::KeyPress:
         if ((box == txtEmail || box == txtFriendEmail) && static_cast<QKeyEvent *>(event)->text() == u" "_s) {
-            Desktop::current().message(this, u"Email Address Cannot Contain Space"_s,
-                                       Desktop::Icon::Critical);
+            Desktop::current().message(this, u"Email Address Cannot Contain Space"_s, Desktop::Icon::Critical);
             box->setFocus();
             return true;
         }

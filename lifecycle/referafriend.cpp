@@ -51,8 +51,7 @@ void SubmitTellAFriend()
         const QString trimmed = TrimSpaces(check.value);
         if (trimmed.isEmpty() || trimmed == check.placeholder) {
             // Over the exit screen, which stays on top of everything else.
-            Desktop::current().message(Forms::loaded(FormKind::NagScreen), check.message,
-                                       Desktop::Icon::Critical);
+            Desktop::current().message(Forms::loaded(FormKind::NagScreen), check.message, Desktop::Icon::Critical);
             return;
         }
     }

@@ -72,8 +72,7 @@ bool StartUp()
     // be made at all (no runtime folder, a full or read-only disk) is no sign
     // of another copy, and the program runs without it.
     if (!lock.isLocked() && !lock.tryLock(0) && lock.error() == QLockFile::LockFailedError) {
-        Desktop::current().message(nullptr, u"Application is already running"_s,
-                                   Desktop::Icon::Information);
+        Desktop::current().message(nullptr, u"Application is already running"_s, Desktop::Icon::Information);
         UnloadAllForms();
         return false;
     }

@@ -119,10 +119,9 @@ void FrmDisplay::cmdSave_Click()
         path += u".rtf"_s;
     const SaveResult result = RTB->SaveFile(path);
     if (!result.ok) {
-        Desktop::current().message(this,
-                                   u"The report could not be saved to\n"_s + QDir::toNativeSeparators(path) + u"\n\n"_s +
-                                       result.error,
-                                   Desktop::Icon::Critical);
+        Desktop::current().message(
+            this, u"The report could not be saved to\n"_s + QDir::toNativeSeparators(path) + u"\n\n"_s + result.error,
+            Desktop::Icon::Critical);
     }
 }
 

@@ -39,8 +39,7 @@ QList<ReportRun> ComposeReport(const SignProfile &profile, const QString &displa
         const bool last = &section == &sections[std::size(sections) - 1];
         runs.append({section.heading, true, ReportStyle::HeadingColor});
         // The report ends with one line break; every other section with a blank line.
-        runs.append({section.value + (last ? ReportStyle::LineBreak : sectionEnd), false,
-                     ReportStyle::ValueColor});
+        runs.append({section.value + (last ? ReportStyle::LineBreak : sectionEnd), false, ReportStyle::ValueColor});
     }
     return runs;
 }

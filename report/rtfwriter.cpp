@@ -54,15 +54,15 @@ FragmentStyle styleOf(const QTextCharFormat &format, const QFont &baseFont)
                                      ? format.property(QTextFormat::FontFamilies).toStringList()
                                      : QStringList();
     style.family = families.isEmpty() ? baseFont.family() : families.first();
-    const qreal points = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
-                                                                        : baseFont.pointSizeF();
+    const qreal points =
+        format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : baseFont.pointSizeF();
     style.halfPoints = static_cast<int>(std::lround(points * 2));
-    style.bold = format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() >= QFont::DemiBold
-                                                              : baseFont.bold();
+    style.bold = format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() >= QFont::DemiBold : baseFont.bold();
     style.italic = format.hasProperty(QTextFormat::FontItalic) ? format.fontItalic() : baseFont.italic();
-    style.underline = format.hasProperty(QTextFormat::TextUnderlineStyle) || format.hasProperty(QTextFormat::FontUnderline)
-                          ? format.fontUnderline()
-                          : baseFont.underline();
+    style.underline =
+        format.hasProperty(QTextFormat::TextUnderlineStyle) || format.hasProperty(QTextFormat::FontUnderline)
+            ? format.fontUnderline()
+            : baseFont.underline();
     if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
         style.color = format.foreground().color().rgb();
     return style;
@@ -139,9 +139,7 @@ SaveResult SaveRtfFile(const QTextDocument &document, const QString &path)
         if (n <= 0) {
             const QString reason = file.error() != QFileDevice::NoError
                                        ? file.errorString()
-                                       : u"Only %1 of %2 bytes could be written."_s
-                                             .arg(written)
-                                             .arg(rtf.size());
+                                       : u"Only %1 of %2 bytes could be written."_s.arg(written).arg(rtf.size());
             file.cancelWriting();
             return {false, reason};
         }

@@ -4,8 +4,8 @@
 #include "engine/sign.h"
 #include "forms/frmabout.h"
 #include "input/frmmain.h"
-#include "lifecycle/windows.h"
 #include "lifecycle/frmnagscreen2.h"
+#include "lifecycle/windows.h"
 #include "report/frmdisplay.h"
 #include "support/fakedesktop.h"
 

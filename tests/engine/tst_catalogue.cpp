@@ -29,14 +29,13 @@ static const ExpectedSign expectedSigns[] = {
      "Active, Confident, Respectable and Outspoken", "Osiris and Thoth", "White", "Blue", "Feminine", "Pisces"},
     {Sign::Mut, "Mut", "Mut", "The Creator goddess", "A woman with the wings of a vulture", "Vulture", "Ironic",
      "Amon-Ra and Thoth", "Brown", "Red carmine", "Feminine", "Scorpio"},
-    {Sign::TheNile, "The Nile", "Nile", "The goddess of who saved the Nile", "A woman with antelope horns",
-     "Antelope", "Peace loving, Practical and Logical minded", "Amon-Ra and Seth", "Deep red", "Deep blue",
-     "Feminine", "Capricorn"},
+    {Sign::TheNile, "The Nile", "Nile", "The goddess of who saved the Nile", "A woman with antelope horns", "Antelope",
+     "Peace loving, Practical and Logical minded", "Amon-Ra and Seth", "Deep red", "Deep blue", "Feminine",
+     "Capricorn"},
     {Sign::Osiris, "Osiris", "Osiris", "The god of after life", "A mummy like green skinned man", "Bull",
      "Dual Personality and Indecisive", "Isis and Thoth", "Yellow", "Green", "Masculine", "Aries"},
     {Sign::Sekhmet, "Sekhmet", "Sekhmet", "The goddess of War", "A lion headed woman", "Lion",
-     "Intelligent, Observant and Authoritative", "Geb and Bastet", "Green", "Turquoise", "Masculine",
-     "Sagittarius"},
+     "Intelligent, Observant and Authoritative", "Geb and Bastet", "Green", "Turquoise", "Masculine", "Sagittarius"},
     {Sign::Seth, "Seth", "Seth", "The god of Evil",
      "Sometimes seen as a pig or a hippopotamus, a man with a donkey head", "The legendary 'Seth' animal",
      "Irrational and Perfectionist", "Geb and The Nile", "Turquoise", "Black", "Feminine", "Gemini"},
@@ -48,10 +47,7 @@ class TestCatalogue : public QObject {
     Q_OBJECT
 private slots:
     // Runs first: nothing has filled the profile yet.
-    void currentProfileStartsEmpty()
-    {
-        QCOMPARE(CurrentSignProfile(), SignProfile{});
-    }
+    void currentProfileStartsEmpty() { QCOMPARE(CurrentSignProfile(), SignProfile{}); }
 
     void fillGivesCatalogueValues_data()
     {
@@ -116,9 +112,8 @@ private slots:
         for (const Sign sign : AllSigns) {
             const SignProfile p = ProfileOf(sign);
             for (const QString *field :
-                 {&p.CompatibleSigns, &p.LuckyColorMale, &p.LuckyColorFemale, &p.Polarity, &p.RulingDeity,
-                  &p.Keywords, &p.Role, &p.SacredAnimal, &p.Appearance, &p.ZodiacSign, &p.DeityDescription,
-                  &p.Characteristics}) {
+                 {&p.CompatibleSigns, &p.LuckyColorMale, &p.LuckyColorFemale, &p.Polarity, &p.RulingDeity, &p.Keywords,
+                  &p.Role, &p.SacredAnimal, &p.Appearance, &p.ZodiacSign, &p.DeityDescription, &p.Characteristics}) {
                 QVERIFY2(!field->contains(u'\n') && !field->contains(u'\r'), qPrintable(*field));
             }
         }

@@ -1,8 +1,8 @@
 // The About window: opened fresh and modal from both main windows, closed
 // with Enter, Esc or OK, its two links, its texts and whether they show whole.
 #include "forms/formkit.h"
-#include "forms/linklabel.h"
 #include "forms/frmabout.h"
+#include "forms/linklabel.h"
 #include "input/frmmain.h"
 #include "lifecycle/windows.h"
 #include "report/frmdisplay.h"
@@ -25,7 +25,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString Description = u"Kemaris Software is an Egyptian based astrology software. This software determines your Egyptian zodiac sign "
+const QString Description =
+    u"Kemaris Software is an Egyptian based astrology software. This software determines your Egyptian zodiac sign "
     u"from your date of birth. In Egyptian astrology the twelve signs were named after the Gods whom they worshipped "
     u"religiously and were given a lot of prominence in day to day life.  A person\u2019s nature is influenced by "
     u"the God under whom he / she is born. This software calculates the same and gives you an insight to your "

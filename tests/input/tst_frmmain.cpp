@@ -1,8 +1,8 @@
+#include "desktop/webpages.h"
 #include "engine/sign.h"
 #include "forms/formkit.h"
 #include "forms/linklabel.h"
 #include "input/frmmain.h"
-#include "desktop/webpages.h"
 #include "lifecycle/windows.h"
 #include "report/frmdisplay.h"
 #include "report/reportdocument.h"
@@ -56,8 +56,13 @@ QString reportOf(Sign sign)
 // What a person can see and use of a personal-details window.
 QStringList stateOf(FrmMain &main)
 {
-    QStringList state{main.windowTitle(), main.txtFName->text(), main.txtMName->text(), main.txtlName->text(),
-                      main.cmbDate->currentText(), main.cmbMonth->currentText(), main.cmbYear->currentText(),
+    QStringList state{main.windowTitle(),
+                      main.txtFName->text(),
+                      main.txtMName->text(),
+                      main.txtlName->text(),
+                      main.cmbDate->currentText(),
+                      main.cmbMonth->currentText(),
+                      main.cmbYear->currentText(),
                       QString::number(main.cmbDate->count() + main.cmbMonth->count() + main.cmbYear->count()),
                       main.lblFullBrand->isVisible() ? u"full brand"_s : u"co-brand"_s,
                       QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()};
@@ -120,14 +125,14 @@ private slots:
     void everyControlCarriesItsName()
     {
         FrmMain &main = shownMain();
-        const char *const names[] = {"Frame1",   "Frame2",  "Frame3",   "Frame4",       "Frame5",   "Label61",
-                                     "Label1",   "Label2",  "Label3",   "Label4",       "Label5",   "Label6",
-                                     "txtFName", "txtMName", "txtlName", "cmbDate",     "cmbMonth", "cmbYear",
+        const char *const names[] = {"Frame1",   "Frame2",     "Frame3",       "Frame4",  "Frame5",   "Label61",
+                                     "Label1",   "Label2",     "Label3",       "Label4",  "Label5",   "Label6",
+                                     "txtFName", "txtMName",   "txtlName",     "cmbDate", "cmbMonth", "cmbYear",
                                      "Command1", "lblCobrand", "lblFullBrand", "mnuFile", "mnuHelp"};
         for (const char *name : names)
             QVERIFY2(main.findChild<QWidget *>(QLatin1String(name)), name);
-        const char *const actions[] = {"mnuAstro", "mnuExit",  "mnuOnline", "mnuVisit", "mnuHelp1",
-                                       "mnuUpdate", "mnuHelp2", "mnuAbout", "mnuDonate", "mkmoney"};
+        const char *const actions[] = {"mnuAstro",  "mnuExit",  "mnuOnline", "mnuVisit",  "mnuHelp1",
+                                       "mnuUpdate", "mnuHelp2", "mnuAbout",  "mnuDonate", "mkmoney"};
         for (const char *name : actions)
             QVERIFY2(main.findChild<QAction *>(QLatin1String(name)), name);
         QCOMPARE(main.mnuAstro->text(), u"Get My &Egyptian Astrology Sign"_s);
@@ -176,11 +181,17 @@ private slots:
                       day = u"Please Enter Correct Date !"_s, leap = u"Please Enter Correct Date Or Month!"_s;
         for (const bool menu : {false, true}) {
             const char *via = menu ? "menu" : "button";
-            QTest::addRow("no first name, bad date (%s)", via) << "" << "LEE" << 31 << 2 << "1950" << menu << first << "txtFName";
-            QTest::addRow("no last name (%s)", via) << "ANN" << "" << 31 << 4 << "1950" << menu << last << "txtlName";
-            QTest::addRow("31 April (%s)", via) << "ANN" << "LEE" << 31 << 4 << "1950" << menu << day << "";
-            QTest::addRow("30 February (%s)", via) << "ANN" << "LEE" << 30 << 2 << "1952" << menu << day << "";
-            QTest::addRow("29 February 1950 (%s)", via) << "ANN" << "LEE" << 29 << 2 << "1950" << menu << leap << "";
+            QTest::addRow("no first name, bad date (%s)", via)
+                << ""
+                << "LEE" << 31 << 2 << "1950" << menu << first << "txtFName";
+            QTest::addRow("no last name (%s)", via) << "ANN"
+                                                    << "" << 31 << 4 << "1950" << menu << last << "txtlName";
+            QTest::addRow("31 April (%s)", via) << "ANN"
+                                                << "LEE" << 31 << 4 << "1950" << menu << day << "";
+            QTest::addRow("30 February (%s)", via) << "ANN"
+                                                   << "LEE" << 30 << 2 << "1952" << menu << day << "";
+            QTest::addRow("29 February 1950 (%s)", via) << "ANN"
+                                                        << "LEE" << 29 << 2 << "1950" << menu << leap << "";
         }
     }
     // One message per press, names before the date; the window stays with its entries.

@@ -1,8 +1,8 @@
 // The update reminder: how it hides what it stores, when it asks, what it
 // stores and opens, and in which order.
-#include "input/updatereminder.h"
-#include "desktop/webpages.h"
 #include "desktop/desktop.h"
+#include "desktop/webpages.h"
+#include "input/updatereminder.h"
 #include "support/fakedesktop.h"
 
 #include <QFile>
@@ -41,7 +41,7 @@ const QString Application = u"tst_reminder"_s; // this program's executable
 const QString ScrambledKey = u"K|yh{pvu"_s;    // "Duration" moved up by 7
 const QString StoreKey = Application + u"/Settings/"_s + ScrambledKey;
 const QString Question = u"There maybe an update to this software available\r"
-                                        u"Do you want to check for an update?"_s;
+                         u"Do you want to check for an update?"_s;
 
 } // namespace
 
@@ -191,14 +191,13 @@ private slots:
                 const QString text = ReminderDateText(date);
                 const QDate back = ReminderDateFromText(UnscrambleText(ScrambleText(text)));
                 if (back != date) {
-                    wrong << u"%1: %2 -> \"%3\" -> %4"_s
-                                 .arg(locale.name(), date.toString(Qt::ISODate), text, back.toString(Qt::ISODate));
+                    wrong << u"%1: %2 -> \"%3\" -> %4"_s.arg(locale.name(), date.toString(Qt::ISODate), text,
+                                                             back.toString(Qt::ISODate));
                 }
             }
         }
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QVERIFY2(wrong.isEmpty(),
-                 qPrintable(wrong.mid(0, 10).join(u'\n') + u"\n(%1 in all)"_s.arg(wrong.size())));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(u'\n') + u"\n(%1 in all)"_s.arg(wrong.size())));
     }
 
     // The one place the real per-user store is used: what is written reads

@@ -3,12 +3,12 @@
 // Submit checks, the request address, the links, and whether every text
 // shows whole.
 #include "content/brand.h"
-#include "forms/formkit.h"
 #include "desktop/webpages.h"
-#include "lifecycle/windows.h"
+#include "forms/formkit.h"
 #include "lifecycle/frmnagscreen2.h"
 #include "lifecycle/random.h"
 #include "lifecycle/referafriend.h"
+#include "lifecycle/windows.h"
 #include "support/fakedesktop.h"
 #include "support/windowtesting.h"
 #include "tests/support/controls.h"
@@ -294,8 +294,7 @@ private slots:
             f.friendEmail = u"ann@example.com"_s;
         }) << QString();
         QTest::newRow("no @ in yours") << with([](Form &f) { f.email = u"ann.example.com"_s; }) << proper;
-        QTest::newRow("no @ in your friend's")
-            << with([](Form &f) { f.friendEmail = u"bob.example.org"_s; }) << proper;
+        QTest::newRow("no @ in your friend's") << with([](Form &f) { f.friendEmail = u"bob.example.org"_s; }) << proper;
         QTest::newRow("no . in yours") << with([](Form &f) { f.email = u"ann@example"_s; }) << proper;
         QTest::newRow("no . in your friend's") << with([](Form &f) { f.friendEmail = u"bob@example"_s; }) << proper;
         QTest::newRow("no @ in yours, before a missing name") << with([](Form &f) {
@@ -411,13 +410,12 @@ private slots:
         QTest::addColumn<Form>("form");
         QTest::newRow("plain") << Form{u"Ann Lee"_s, u"ann@example.com"_s, u"Hello there"_s, u"Bob"_s,
                                        u"bob@example.org"_s};
-        QTest::newRow("& and =") << Form{u"A&B=C"_s, u"a&taf2=x@y.z"_s, u"m&taf6=https://evil.example/"_s,
-                                         u"F=G&H"_s, u"f@x.y&page=home-page"_s};
+        QTest::newRow("& and =") << Form{u"A&B=C"_s, u"a&taf2=x@y.z"_s, u"m&taf6=https://evil.example/"_s, u"F=G&H"_s,
+                                         u"f@x.y&page=home-page"_s};
         QTest::newRow("# and ?") << Form{u"Ann #1?"_s, u"a#b@c.d"_s, u"what?#frag"_s, u"?x=1"_s, u"q@r.s#"_s};
         QTest::newRow("spaces around and inside")
             << Form{u"  Ann  Lee "_s, u" ann@x.y "_s, u" two  spaces "_s, u" Bo "_s, u"bo@x.y  "_s};
-        QTest::newRow("line breaks") << Form{u"Ann"_s, u"a@b.c"_s, u"line one\r\nline two\r\n"_s, u"Bob"_s,
-                                             u"b@c.d"_s};
+        QTest::newRow("line breaks") << Form{u"Ann"_s, u"a@b.c"_s, u"line one\r\nline two\r\n"_s, u"Bob"_s, u"b@c.d"_s};
         QTest::newRow("letters outside ASCII")
             << Form{u"Zo\u00eb \u00c5ngstr\u00f6m"_s, u"zo\u00eb@ex\u00e4mple.com"_s,
                     u"\u041f\u0440\u0438\u0432\u0435\u0442, \u4e16\u754c \U0001F600"_s, u"Jos\u00e9"_s,
@@ -446,8 +444,7 @@ private slots:
         QStringList keys;
         for (const auto &item : query.queryItems())
             keys << item.first;
-        QCOMPARE(keys,
-                 (QStringList{u"page"_s, u"taf1"_s, u"taf2"_s, u"taf3"_s, u"taf4"_s, u"taf5"_s, u"taf6"_s}));
+        QCOMPARE(keys, (QStringList{u"page"_s, u"taf1"_s, u"taf2"_s, u"taf3"_s, u"taf4"_s, u"taf5"_s, u"taf6"_s}));
         const auto value = [&query](const char *key) {
             return query.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded);
         };
@@ -484,8 +481,8 @@ private slots:
     {
         FrmNagScreen2 &screen = exitScreen();
         QCOMPARE(QApplication::focusWidget(), Child<QWidget>(&screen, "cmdClose"));
-        const char *const order[] = {"Check1",   "picNagscreen2Icon", "txtName",       "cmdSubmit", "txtEmail",
-                                     "txtFriendEmail", "txtFriendName", "txtMessage", "cmdClose"};
+        const char *const order[] = {"Check1",         "picNagscreen2Icon", "txtName",    "cmdSubmit", "txtEmail",
+                                     "txtFriendEmail", "txtFriendName",     "txtMessage", "cmdClose"};
         for (const char *name : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));

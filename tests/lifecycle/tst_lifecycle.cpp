@@ -4,11 +4,11 @@
 #include "forms/formkit.h"
 #include "forms/frmabout.h"
 #include "input/frmmain.h"
-#include "lifecycle/windows.h"
 #include "lifecycle/frmnagscreen2.h"
 #include "lifecycle/random.h"
 #include "lifecycle/shutdown.h"
 #include "lifecycle/startup.h"
+#include "lifecycle/windows.h"
 #include "report/frmdisplay.h"
 #include "support/fakedesktop.h"
 #include "support/windowtesting.h"
@@ -39,7 +39,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString Question = u"There maybe an update to this software available\r"
-                                        u"Do you want to check for an update?"_s;
+                         u"Do you want to check for an update?"_s;
 const QString DownloadPage = u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page=download-web-page"_s;
 const QString ReminderKey = u"tst_lifecycle/Settings/K|yh{pvu"_s; // "Duration", scrambled
 
@@ -163,8 +163,7 @@ private slots:
         QTest::addColumn<Desktop::Answer>("answer");
         QTest::addColumn<QStringList>("expected");
 
-        const QString write = u"write: Settings/K|yh{pvu"_s, ask = u"message: "_s + Question,
-                      show = u"show: frmMain"_s;
+        const QString write = u"write: Settings/K|yh{pvu"_s, ask = u"message: "_s + Question, show = u"show: frmMain"_s;
         const QDate today(2026, 12, 12);
         QTest::newRow("first start") << QString() << Desktop::Answer::Yes << QStringList{write, show};
         QTest::newRow("asked today") << storedDate(today) << Desktop::Answer::Yes << QStringList{show};

@@ -30,8 +30,8 @@ const char *const headings[] = {
 
 QStringList valuesInReportOrder(const SignProfile &p, const QString &displayName)
 {
-    return {displayName,       p.RulingDeity, p.Appearance, p.SacredAnimal, p.Keywords,
-            p.CompatibleSigns, p.LuckyColorMale, p.LuckyColorFemale, p.Polarity, p.Role,
+    return {displayName,       p.RulingDeity,      p.Appearance,       p.SacredAnimal, p.Keywords,
+            p.CompatibleSigns, p.LuckyColorMale,   p.LuckyColorFemale, p.Polarity,     p.Role,
             p.ZodiacSign,      p.DeityDescription, p.Characteristics};
 }
 } // namespace
@@ -64,7 +64,8 @@ private slots:
             QCOMPARE(value.Color, QColor(0, 0, 0));
         }
         const QString text = ReportText(runs);
-        QVERIFY(text.startsWith(u"Your Egyptian Astrology Sign is :-"_s + DisplayName(sign) + u"\r\n\r\nRuling Deity :-"_s));
+        QVERIFY(text.startsWith(u"Your Egyptian Astrology Sign is :-"_s + DisplayName(sign) +
+                                u"\r\n\r\nRuling Deity :-"_s));
         QVERIFY(text.endsWith(profile.Characteristics + u"\r\n"_s));
         QVERIFY(!text.endsWith(u"\r\n\r\n"));
     }

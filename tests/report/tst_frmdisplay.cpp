@@ -100,7 +100,7 @@ private slots:
         QVERIFY(!display.mkmoney->isEnabled());
         QVERIFY(display.lblFullBrand->isVisible() || !display.isVisible());
         QVERIFY(!display.lblCobrand->isVisibleTo(&display));
-        const char *const actions[] = {"mnuSave", "mnuPrint", "mnuBack", "mnuExit", "mnuOnline", "mnuVisit",
+        const char *const actions[] = {"mnuSave",     "mnuPrint",  "mnuBack",     "mnuExit",  "mnuOnline", "mnuVisit",
                                        "mnuFileSep1", "mnuUpdate", "mnuFileSep2", "mnuAbout", "mnuDonate", "mkmoney"};
         for (const char *name : actions)
             QVERIFY2(display.findChild<QAction *>(QLatin1String(name)), name);

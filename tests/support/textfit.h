@@ -22,8 +22,7 @@ struct TextFit {
     bool fits() const { return !text.isEmpty() && room.contains(needed); }
     QByteArray describe(const QWidget *widget) const
     {
-        return u"%1 \"%2\" needs %3x%4 at (%5,%6), has %7x%8 at (%9,%10)"_s
-            .arg(widget->objectName(), text.left(50))
+        return u"%1 \"%2\" needs %3x%4 at (%5,%6), has %7x%8 at (%9,%10)"_s.arg(widget->objectName(), text.left(50))
             .arg(needed.width())
             .arg(needed.height())
             .arg(needed.x())

@@ -34,11 +34,18 @@ void AddPageLinkRows()
 {
     QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("page");
-    QTest::newRow("Label61") << "Label61" << "home-page";
-    QTest::newRow("mnuVisit") << "mnuVisit" << "home-page";
-    QTest::newRow("mnuOnline") << "mnuOnline" << "help-web-page";
-    QTest::newRow("mnuUpdate") << "mnuUpdate" << "download-web-page";
-    QTest::newRow("mnuDonate") << "mnuDonate" << "donate";
-    QTest::newRow("lblCobrand") << "lblCobrand" << "co-brand";
-    QTest::newRow("lblFullBrand") << "lblFullBrand" << "fully-branded";
+    QTest::newRow("Label61") << "Label61"
+                             << "home-page";
+    QTest::newRow("mnuVisit") << "mnuVisit"
+                              << "home-page";
+    QTest::newRow("mnuOnline") << "mnuOnline"
+                               << "help-web-page";
+    QTest::newRow("mnuUpdate") << "mnuUpdate"
+                               << "download-web-page";
+    QTest::newRow("mnuDonate") << "mnuDonate"
+                               << "donate";
+    QTest::newRow("lblCobrand") << "lblCobrand"
+                                << "co-brand";
+    QTest::newRow("lblFullBrand") << "lblFullBrand"
+                                  << "fully-branded";
 }
