@@ -10,10 +10,10 @@ std::mt19937 &engine()
     static std::mt19937 generator;
     return generator;
 }
-std::function<float()> &source()
+std::function<float()> &testSource()
 {
-    static std::function<float()> override;
-    return override;
+    static std::function<float()> values;
+    return values;
 }
 } // namespace
 
@@ -31,15 +31,15 @@ void Seed(quint32 seed)
 
 float Next()
 {
-    if (source())
-        return source()();
+    if (testSource())
+        return testSource()();
     // 24 random bits make every float in [0, 1) with a step of 2^-24, never 1.
     return static_cast<float>(engine()() >> 8) * (1.0f / 16777216.0f);
 }
 
-void SetSource(std::function<float()> override)
+void SetSource(std::function<float()> source)
 {
-    source() = std::move(override);
+    testSource() = std::move(source);
 }
 
 } // namespace Random

@@ -41,7 +41,7 @@ RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
     document()->setDocumentMargin(2);
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Colors::Sand);
-    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::Text, Colors::Black);
     setPalette(pal);
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (m_linkDetection)

@@ -130,11 +130,11 @@ private slots:
                                      "txtFName", "txtMName",   "txtlName",     "cmbDate", "cmbMonth", "cmbYear",
                                      "Command1", "lblCobrand", "lblFullBrand", "mnuFile", "mnuHelp"};
         for (const char *name : names)
-            QVERIFY2(main.findChild<QWidget *>(QLatin1String(name)), name);
+            QVERIFY2(main.findChild<QWidget *>(QString::fromLatin1(name)), name);
         const char *const actions[] = {"mnuAstro",  "mnuExit",  "mnuOnline", "mnuVisit",  "mnuHelp1",
                                        "mnuUpdate", "mnuHelp2", "mnuAbout",  "mnuDonate", "mkmoney"};
         for (const char *name : actions)
-            QVERIFY2(main.findChild<QAction *>(QLatin1String(name)), name);
+            QVERIFY2(main.findChild<QAction *>(QString::fromLatin1(name)), name);
         QCOMPARE(main.mnuAstro->text(), u"Get My &Egyptian Astrology Sign"_s);
         QCOMPARE(main.mnuUpdate->text(), u"Check for Software &Update"_s);
         QCOMPARE(main.Command1->text(), u"Get my &Egyptian Astrology Sign"_s);

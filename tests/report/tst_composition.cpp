@@ -52,7 +52,7 @@ private slots:
         const QList<ReportRun> runs = ComposeReport(profile, DisplayName(sign));
         const QStringList values = valuesInReportOrder(profile, DisplayName(sign));
         QCOMPARE(runs.size(), 26);
-        for (int section = 0; section < 13; ++section) {
+        for (qsizetype section = 0; section < 13; ++section) {
             const ReportRun &heading = runs[2 * section];
             const ReportRun &value = runs[2 * section + 1];
             QCOMPARE(heading.Text, QString::fromUtf8(headings[section]));

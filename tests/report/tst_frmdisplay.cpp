@@ -103,7 +103,7 @@ private slots:
         const char *const actions[] = {"mnuSave",     "mnuPrint",  "mnuBack",     "mnuExit",  "mnuOnline", "mnuVisit",
                                        "mnuFileSep1", "mnuUpdate", "mnuFileSep2", "mnuAbout", "mnuDonate", "mkmoney"};
         for (const char *name : actions)
-            QVERIFY2(display.findChild<QAction *>(QLatin1String(name)), name);
+            QVERIFY2(display.findChild<QAction *>(QString::fromLatin1(name)), name);
         QVERIFY(display.findChild<QWidget *>(u"nuFile"_s));
         QCOMPARE(display.mnuUpdate->text(), u"&Check for Software Update"_s);
     }

@@ -6,7 +6,7 @@
 
 template <typename T> T *Child(const QObject *window, const char *name)
 {
-    T *found = window->findChild<T *>(QLatin1String(name));
+    T *found = window->findChild<T *>(QString::fromLatin1(name));
     if (!found)
         qFatal("%s has no %s named %s", qPrintable(window->objectName()), T::staticMetaObject.className(), name);
     return found;

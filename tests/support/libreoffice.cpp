@@ -34,7 +34,7 @@ public:
         while (!xml.atEnd()) {
             xml.readNext();
             const QString name = xml.qualifiedName().toString();
-            const auto attr = [&](const char *a) { return xml.attributes().value(QLatin1String(a)).toString(); };
+            const auto attr = [&](const char *a) { return xml.attributes().value(QLatin1StringView(a)).toString(); };
             if (xml.isStartElement()) {
                 if (name == u"style:font-face") {
                     QString family = attr("svg:font-family");
@@ -97,8 +97,9 @@ public:
 private:
     template <typename T> std::optional<T> lookup(const QList<QString> &stack, std::optional<T> Style::*field) const
     {
-        for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
-            QString key = *it;
+        // From the innermost style outwards.
+        for (qsizetype i = stack.size() - 1; i >= 0; --i) {
+            QString key = stack[i];
             for (int depth = 0; depth < 16 && m_styles.contains(key); ++depth) {
                 const Style &s = m_styles[key];
                 if (s.*field)
