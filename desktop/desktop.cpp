@@ -1,6 +1,7 @@
 #include "desktop/desktop.h"
 
 #include "content/brand.h"
+#include "desktop/settingsfile.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -8,12 +9,42 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSettings>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
 Desktop *installed = nullptr;
+
+// While the browser is being started: the texts to keep out of anything Qt
+// prints, and where its messages went before.
+QStringList keptOut;
+QtMessageHandler passOn = nullptr;
+
+void printWithout(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    QString text = message;
+    for (const QString &secret : std::as_const(keptOut))
+        text.replace(secret, u"<web address>"_s);
+    if (passOn)
+        passOn(type, context, text);
+    else
+        fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+QMessageBox::Icon boxIcon(Desktop::Icon icon)
+{
+    switch (icon) {
+    case Desktop::Icon::Critical:
+        return QMessageBox::Critical;
+    case Desktop::Icon::Warning:
+        return QMessageBox::Warning;
+    case Desktop::Icon::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
 } // namespace
 
 Desktop &Desktop::current()
@@ -36,8 +67,12 @@ Desktop::Answer QtDesktop::message(QWidget *parent, const QString &text, Icon ic
     // desktops the messages were first written for.
     QString shown = text;
     shown.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
-    QMessageBox box(icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information, Brand::ApplicationTitle,
-                    shown, buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    // A box that names no window stands over the window the user works in
+    // (the exit screen stays on top of everything else).
+    if (!parent)
+        parent = QApplication::activeWindow();
+    QMessageBox box(boxIcon(icon), Brand::ApplicationTitle, shown,
+                    buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     // A Yes/No question has no Cancel: Esc and the close box answer No.
     const int answer = box.exec();
     if (buttons == Buttons::Ok)
@@ -69,9 +104,18 @@ bool QtDesktop::setUpPrinter(QWidget *parent, QPrinter &printer, const PrintDial
     return printDialog.exec() == QDialog::Accepted;
 }
 
-void QtDesktop::openAddress(const QUrl &address)
+bool QtDesktop::openAddress(const QUrl &address)
 {
-    QDesktopServices::openUrl(address);
+    // When the browser cannot be started, Qt says so naming the address,
+    // which may carry names and e-mail addresses (a referral): they are
+    // kept out of the terminal and any log.
+    keptOut = {address.toString(QUrl::FullyEncoded), address.toString(), QString::fromUtf8(address.toEncoded())};
+    passOn = qInstallMessageHandler(printWithout);
+    const bool opened = QDesktopServices::openUrl(address);
+    qInstallMessageHandler(passOn);
+    passOn = nullptr;
+    keptOut.clear();
+    return opened;
 }
 
 QDate QtDesktop::today()
@@ -81,15 +125,13 @@ QDate QtDesktop::today()
 
 QString QtDesktop::readSetting(const QString &application, const QString &section, const QString &key)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Brand::MakerName, application);
-    return settings.value(section + u'/' + key).toString();
+    return SettingsFile(Brand::MakerName, application).read(section, key);
 }
 
 void QtDesktop::writeSetting(const QString &application, const QString &section, const QString &key,
                              const QString &value)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Brand::MakerName, application);
-    settings.setValue(section + u'/' + key, value);
+    SettingsFile(Brand::MakerName, application).write(section, key, value);
 }
 
 void QtDesktop::endProcess(int exitCode)

@@ -15,7 +15,7 @@ class QWidget;
 // QPrintDialog, QDesktopServices or QSettings directly.
 class Desktop {
 public:
-    enum class Icon { Information, Critical };
+    enum class Icon { Information, Warning, Critical };
     enum class Buttons { Ok, YesNo };
     enum class Answer { Ok, Yes, No };
 
@@ -41,8 +41,9 @@ public:
     virtual QString saveFileName(QWidget *parent, const SaveDialog &dialog) = 0;
     // Lets the user set up the printer; false when the user cancelled.
     virtual bool setUpPrinter(QWidget *parent, QPrinter &printer, const PrintDialog &dialog) = 0;
-    // Hands an address to the user's browser; never waits, never reports.
-    virtual void openAddress(const QUrl &address) = 0;
+    // Hands an address to the user's browser without waiting for it; false
+    // when it could not be handed over (no browser, or it failed to start).
+    virtual bool openAddress(const QUrl &address) = 0;
     virtual QDate today() = 0;
     // The per-user settings store: one text per application, section and key;
     // a missing value reads as empty text.
@@ -62,7 +63,7 @@ public:
     Answer message(QWidget *parent, const QString &text, Icon icon, Buttons buttons) override;
     QString saveFileName(QWidget *parent, const SaveDialog &dialog) override;
     bool setUpPrinter(QWidget *parent, QPrinter &printer, const PrintDialog &dialog) override;
-    void openAddress(const QUrl &address) override;
+    bool openAddress(const QUrl &address) override;
     QDate today() override;
     QString readSetting(const QString &application, const QString &section, const QString &key) override;
     void writeSetting(const QString &application, const QString &section, const QString &key,

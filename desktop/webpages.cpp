@@ -44,13 +44,34 @@ void OpenWebPage(WebPage page)
     OpenWebAddress(PageAddress(page));
 }
 
-void OpenWebAddress(const QString &address)
+namespace {
+QUrl webAddress(const QString &address)
 {
-    QUrl url(address, QUrl::TolerantMode);
     if (address.startsWith(u"www."_s, Qt::CaseInsensitive))
-        url = QUrl::fromUserInput(address);
+        return QUrl::fromUserInput(address);
+    return QUrl(address, QUrl::TolerantMode);
+}
+} // namespace
+
+qsizetype WebAddressLength(const QString &address)
+{
+    return webAddress(address).toEncoded().size();
+}
+
+bool OpenWebAddress(const QString &address)
+{
+    const QUrl url = webAddress(address);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != u"http"_s && scheme != u"https"_s) || url.host().isEmpty())
-        return;
-    Desktop::current().openAddress(url);
+        return false;
+    Desktop &desktop = Desktop::current();
+    if (url.toEncoded().size() > MaxWebAddressLength) {
+        desktop.message(nullptr, OpenFailure::TooLong, Desktop::Icon::Critical);
+        return false;
+    }
+    if (!desktop.openAddress(url)) {
+        desktop.message(nullptr, OpenFailure::NoBrowser, Desktop::Icon::Critical);
+        return false;
+    }
+    return true;
 }

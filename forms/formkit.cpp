@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPushButton>
@@ -77,6 +78,13 @@ void SetFocusOrder(QWidget *root, const QList<QWidget *> &order)
         widget->setFocusPolicy(Qt::StrongFocus);
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+QGroupBox *CaptionedFrame(QWidget *parent, const QString &caption)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setAccessibleName(caption);
+    return frame;
 }
 
 namespace {

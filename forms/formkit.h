@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+class QGroupBox;
 class QObject;
 class QPushButton;
 class QWidget;
@@ -50,6 +51,10 @@ void SetUpFixedWindow(QWidget *window, const QSize &size, const QString &caption
 void CentreOnScreen(QWidget *window);
 // Only the given controls under root take the focus, in the given order.
 void SetFocusOrder(QWidget *root, const QList<QWidget *> &order);
+
+// A frame with a caption. Screen readers announce it by its own caption
+// (Qt would name a frame inside another after the outer one's).
+QGroupBox *CaptionedFrame(QWidget *parent, const QString &caption);
 
 // Tells assistive tools that link labels are links and picture boxes pictures.
 void InstallAccessibleRoles();

@@ -26,3 +26,12 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
     if (click)
         emit clicked();
 }
+
+void LinkLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A double-click is a click (which has opened the page) followed by a
+    // double-click, which opens nothing more. Qt would take it for a
+    // second press, and its release for a second click.
+    m_pressed = false;
+    event->accept();
+}

@@ -29,7 +29,7 @@ QString withColors(QString styleSheet)
 
 QGroupBox *captionedFrame(QWidget *parent, const QString &caption, const QColor &captionColor, bool bold)
 {
-    auto *frame = new QGroupBox(caption, parent);
+    auto *frame = CaptionedFrame(parent, caption);
     frame->setFlat(false);
     frame->setFont(Verdana(8.25, bold));
     // The caption sits on the frame's top edge; children are placed in
@@ -271,11 +271,18 @@ bool FrmMain::filterNameKey(QLineEdit *box, QKeyEvent *event)
 }
 
 // Text finished in an input method (compose keys, an on-screen keyboard)
-// goes through the same filter, one character at a time.
+// goes through the same filter, one character at a time. A control
+// character that the filter lets through is acted on as its key, never
+// put in the box: Backspace deletes, Enter does nothing more in a name box.
 bool FrmMain::filterComposedText(QLineEdit *box, QInputMethodEvent *event)
 {
+    constexpr char16_t backspace = 8;
     for (const QChar ch : event->commitString()) {
-        if (!typeInto(box, ch.unicode()))
+        if (typeInto(box, ch.unicode()))
+            continue; // refused, or typed as its capital
+        if (ch.unicode() == backspace)
+            box->backspace();
+        else if (!ch.isNonCharacter() && ch.category() != QChar::Other_Control)
             box->insert(QString(ch));
     }
     return true;

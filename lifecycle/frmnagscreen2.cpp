@@ -48,7 +48,7 @@ namespace {
 
 QGroupBox *navyFrame(QWidget *parent, const QString &caption)
 {
-    auto *frame = new QGroupBox(caption, parent);
+    auto *frame = CaptionedFrame(parent, caption);
     frame->setFont(Verdana(9.75, true));
     frame->setStyleSheet(u"QGroupBox { background: %1; border: 1px solid %1; margin-top: 0px; padding-top: 0px; }"
                          u"QGroupBox::title { subcontrol-origin: padding; left: 6px; top: 2px; color: %2; }"_s.arg(

@@ -56,5 +56,12 @@ void SubmitTellAFriend()
         }
     }
     strTellAFriendURL = TellAFriendAddress(strYourName, strYourEmail, strYourMessage, strFriendName, strFriendEmail);
+    // A request longer than a browser and a web server take would be lost
+    // on the way; the form keeps what was typed, to be shortened.
+    if (WebAddressLength(strTellAFriendURL) > MaxWebAddressLength) {
+        Desktop::current().message(Forms::loaded(FormKind::NagScreen), ReferAFriendMessage::TooLong,
+                                   Desktop::Icon::Critical);
+        return;
+    }
     OpenWebAddress(strTellAFriendURL);
 }

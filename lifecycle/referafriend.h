@@ -20,6 +20,12 @@ inline const QString FriendName = u"Friend's Name"_s;
 inline const QString FriendEmail = u"Friend's Email Address"_s;
 } // namespace ReferAFriendPlaceholder
 
+namespace ReferAFriendMessage {
+using namespace Qt::Literals::StringLiterals;
+// Told when the request would be longer than a browser and a web server take.
+inline const QString TooLong = u"Your referral is too long to be sent. Please shorten your message and try again."_s;
+} // namespace ReferAFriendMessage
+
 // Leading and trailing space characters removed; tabs and line breaks stay.
 QString TrimSpaces(const QString &text);
 

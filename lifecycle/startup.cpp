@@ -1,6 +1,7 @@
 #include "lifecycle/startup.h"
 
 #include "desktop/desktop.h"
+#include "desktop/lockfiles.h"
 #include "input/frmmain.h"
 #include "input/updatereminder.h"
 #include "lifecycle/random.h"
@@ -65,13 +66,11 @@ QLockFile &SingleCopyLock()
 bool StartUp()
 {
     QLockFile &lock = SingleCopyLock();
-    // A lock left by a copy that crashed or was killed names a process that
-    // no longer runs; QLockFile then takes it over.
-    lock.setStaleLockTime(0);
-    // Only a lock that another copy holds stops this one; a lock that cannot
-    // be made at all (no runtime folder, a full or read-only disk) is no sign
-    // of another copy, and the program runs without it.
-    if (!lock.isLocked() && !lock.tryLock(0) && lock.error() == QLockFile::LockFailedError) {
+    // Only a lock that another running copy holds stops this one. A lock left
+    // behind by a copy that crashed is taken over, and one that cannot be
+    // made at all (no runtime folder, a full or read-only disk, a folder in
+    // its place) is no sign of another copy: the program runs without it.
+    if (!lock.isLocked() && TakeLock(lock) == LockOutcome::HeldByLiveProcess) {
         Desktop::current().message(nullptr, u"Application is already running"_s, Desktop::Icon::Information);
         UnloadAllForms();
         return false;

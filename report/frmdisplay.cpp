@@ -2,6 +2,7 @@
 
 #include "content/brand.h"
 #include "desktop/desktop.h"
+#include "desktop/savedialog.h"
 #include "desktop/webpages.h"
 #include "forms/formkit.h"
 #include "forms/linklabel.h"
@@ -9,7 +10,6 @@
 #include "report/writereport.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrinter>
@@ -112,11 +112,9 @@ void FrmDisplay::cmdSave_Click()
     dialog.defaultSuffix = u"rtf"_s;
     dialog.confirmOverwrite = true;
     dialog.fileName = QString(); // empty every time
-    QString path = Desktop::current().saveFileName(this, dialog);
+    const QString path = ChooseSavePath(this, dialog);
     if (path.isEmpty())
         return; // cancelled
-    if (QFileInfo(path).suffix().isEmpty() && !path.endsWith(u'.'))
-        path += u".rtf"_s;
     const SaveResult result = RTB->SaveFile(path);
     if (!result.ok) {
         Desktop::current().message(
@@ -129,7 +127,9 @@ void FrmDisplay::cmdPrint_Click()
 {
     const bool selection = RTB->SelLength() > 0;
     Desktop::PrintDialog dialog;
-    dialog.selectionOffered = selection;
+    // The selection is on offer also when there is none; what is printed
+    // follows the selection all the same.
+    dialog.selectionOffered = true;
     dialog.selectionChosen = selection;
     dialog.pageRangeOffered = false;
     QPrinter printer(QPrinter::HighResolution);

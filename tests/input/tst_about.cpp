@@ -229,6 +229,8 @@ private slots:
                      QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
                      QTest::mouseClick(label, Qt::LeftButton);
                      QTest::mouseClick(label, Qt::RightButton); // only the left button follows a link
+                     // A double-click opens the page once.
+                     DoubleClick(label);
                      QCoreApplication::processEvents();
                      stillOpen = about.isVisible() && QApplication::activeModalWidget() == &about;
                      Child<QPushButton>(&about, "cmdOK")->click();
@@ -236,7 +238,7 @@ private slots:
                  &safety);
         QVERIFY(!safety);
         QVERIFY(stillOpen);
-        QCOMPARE(desktop.openedAddresses(), QStringList{address});
+        QCOMPARE(desktop.openedAddresses(), QStringList({address, address}));
     }
 
     void textsFit_data()

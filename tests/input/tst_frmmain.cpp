@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -165,6 +166,11 @@ private slots:
         }
         QAccessibleInterface *link = QAccessible::queryAccessibleInterface(main.Label61);
         QCOMPARE(link->role(), QAccessible::Link);
+        // Every frame is announced by its own caption, also one inside another.
+        const QList<QGroupBox *> frames = main.findChildren<QGroupBox *>();
+        QCOMPARE(frames.size(), 3);
+        for (QGroupBox *frame : frames)
+            QCOMPARE(QAccessible::queryAccessibleInterface(frame)->text(QAccessible::Name), frame->title());
     }
 
     void refusedEntries_data()
@@ -284,6 +290,13 @@ private slots:
             QApplication::sendEvent(box, &composed);
             QCOMPARE(box->text(), u"AB A"_s);
             QCOMPARE(desktop.messages.size(), 7);
+            // Backspace and Enter from an input method act as their keys;
+            // neither lands in the box as a character.
+            QInputMethodEvent controls;
+            controls.setCommitString(u"b\bc\rd"_s);
+            QApplication::sendEvent(box, &controls);
+            QCOMPARE(box->text(), u"AB ACD"_s);
+            QCOMPARE(desktop.messages.size(), 7);
             box->setText(u"AB "_s);
             // Text that arrives other than by typing is left as it is.
             QApplication::clipboard()->setText(u"o'neil-2"_s);
@@ -385,19 +398,35 @@ private slots:
     {
         QFETCH(QString, element);
         QFETCH(QString, page);
+        QFETCH(bool, doubleClick);
         FrmMain &main = shownMain();
-        for (int click = 0; click < 2; ++click) {
-            if (auto *label = main.findChild<LinkLabel *>(element)) {
-                if (label == main.lblCobrand)
-                    main.bringToFront(FrmMain::Promotion::CoBrand);
-                QTest::mouseClick(label, Qt::LeftButton);
-            } else {
-                main.findChild<QAction *>(element)->trigger();
+        auto *label = main.findChild<LinkLabel *>(element);
+        if (label == main.lblCobrand)
+            main.bringToFront(FrmMain::Promotion::CoBrand);
+        if (doubleClick) {
+            DoubleClick(label);
+        } else {
+            for (int click = 0; click < 2; ++click) {
+                if (label)
+                    QTest::mouseClick(label, Qt::LeftButton);
+                else
+                    main.findChild<QAction *>(element)->trigger();
             }
         }
         const QString address = u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page="_s + page;
-        QCOMPARE(desktop.openedAddresses(), QStringList({address, address}));
+        QCOMPARE(desktop.openedAddresses(), QStringList(doubleClick ? 1 : 2, address));
         QVERIFY(Forms::isLoaded(FormKind::Main));
+        QVERIFY(desktop.messages.isEmpty());
+
+        // With no browser to start, the user is told, once per click.
+        desktop.browserStarts = false;
+        if (label)
+            QTest::mouseClick(label, Qt::LeftButton);
+        else
+            main.findChild<QAction *>(element)->trigger();
+        QCOMPARE(desktop.messageTexts(), QStringList{OpenFailure::NoBrowser});
+        QCOMPARE(desktop.messages[0].icon, Desktop::Icon::Critical);
+        QVERIFY(main.isVisible());
     }
 
     void makeMoneyCannotBeChosen()

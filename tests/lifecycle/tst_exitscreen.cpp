@@ -3,6 +3,7 @@
 // Submit checks, the request address, the links, and whether every text
 // shows whole.
 #include "content/brand.h"
+#include "desktop/desktop.h"
 #include "desktop/webpages.h"
 #include "forms/formkit.h"
 #include "lifecycle/frmnagscreen2.h"
@@ -14,9 +15,11 @@
 #include "tests/support/controls.h"
 #include "tests/support/textfit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -141,6 +144,11 @@ private slots:
         // The message box lies wholly outside what the frame shows.
         QVERIFY(VisiblePart(message, message->rect()).isEmpty());
         QCOMPARE(QApplication::focusWidget(), close);
+        // Both frames are announced by their own captions.
+        for (const char *name : {"Frame2", "Frame6"}) {
+            auto *frame = Child<QGroupBox>(&screen, name);
+            QCOMPARE(QAccessible::queryAccessibleInterface(frame)->text(QAccessible::Name), frame->title());
+        }
     }
 
     void placeholders_data()
@@ -477,6 +485,79 @@ private slots:
         QCOMPARE(Child<QLineEdit>(&screen, "txtName")->text(), u" Ann Lee"_s);
     }
 
+    // A referral that cannot reach the browser is told, and the form keeps
+    // everything typed, to try again.
+    void referralNotSent_data()
+    {
+        QTest::addColumn<bool>("browserStarts");
+        QTest::addColumn<QString>("message"); // the box's text
+        QTest::addColumn<QString>("told");
+        const QString euros(14500, QChar(0x20AC));
+        QTest::newRow("no browser") << false << u"Hello"_s << OpenFailure::NoBrowser;
+        // 131 KB once encoded: over what a browser and a web server take.
+        QTest::newRow("a very long message") << true << euros << ReferAFriendMessage::TooLong;
+        QTest::newRow("just over the limit")
+            << true << QString(MaxWebAddressLength, u'x') << ReferAFriendMessage::TooLong;
+    }
+    void referralNotSent()
+    {
+        QFETCH(bool, browserStarts);
+        QFETCH(QString, message);
+        QFETCH(QString, told);
+        FrmNagScreen2 &screen = exitScreen();
+        const Form form{u"Ann Lee"_s, u"ann@example.com"_s, message, u"Bob"_s, u"bob@example.org"_s};
+        fill(screen, form);
+        desktop.browserStarts = browserStarts;
+        QTest::mouseClick(Child<QPushButton>(&screen, "cmdSubmit"), Qt::LeftButton);
+
+        QCOMPARE(desktop.messages.size(), 1);
+        QCOMPARE(desktop.messages[0].text, told);
+        QCOMPARE(desktop.messages[0].icon, Desktop::Icon::Critical);
+        QVERIFY(desktop.opened.isEmpty());
+        QVERIFY(screen.isVisible());
+        QCOMPARE(Child<QLineEdit>(&screen, "txtName")->text(), form.name);
+        QCOMPARE(Child<QLineEdit>(&screen, "txtEmail")->text(), form.email);
+        QCOMPARE(screen.text(Child<QPlainTextEdit>(&screen, "txtMessage")), form.message);
+        QCOMPARE(Child<QLineEdit>(&screen, "txtFriendName")->text(), form.friendName);
+        QCOMPARE(Child<QLineEdit>(&screen, "txtFriendEmail")->text(), form.friendEmail);
+    }
+
+    // A message that still fits is sent whole.
+    void longestReferralSent()
+    {
+        FrmNagScreen2 &screen = exitScreen();
+        fill(screen, {u"Ann"_s, u"a@b.c"_s, u"x"_s, u"Bob"_s, u"b@c.d"_s});
+        QTest::mouseClick(Child<QPushButton>(&screen, "cmdSubmit"), Qt::LeftButton);
+        const qsizetype room = MaxWebAddressLength - strTellAFriendURL.size() + 1;
+        desktop.clear();
+        fill(screen, {u"Ann"_s, u"a@b.c"_s, QString(room, u'x'), u"Bob"_s, u"b@c.d"_s});
+        QTest::mouseClick(Child<QPushButton>(&screen, "cmdSubmit"), Qt::LeftButton);
+        QCOMPARE(desktop.messageTexts(), QStringList());
+        QCOMPARE(desktop.opened.size(), 1);
+        QCOMPARE(desktop.openedAddresses().constFirst().size(), MaxWebAddressLength);
+    }
+
+    // When the real desktop cannot start a browser, what Qt prints about it
+    // does not carry the address, which holds names and e-mail addresses.
+    void failureLeavesNoPersonalValueInTheLog()
+    {
+        static QStringList printed;
+        printed.clear();
+        const QtMessageHandler before =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) { printed << text; });
+        QtDesktop real;
+        const bool opened =
+            real.openAddress(QUrl(u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page="
+                                  u"orvex-refer-a-friend&taf1=Ann%20Secret&taf2=ann%40secret.example"_s));
+        qInstallMessageHandler(before);
+        QVERIFY(!opened);            // the offscreen platform has no browser
+        QVERIFY(!printed.isEmpty()); // ...and says so
+        for (const QString &line : std::as_const(printed)) {
+            QVERIFY2(!line.contains(u"Secret"_s, Qt::CaseInsensitive), qPrintable(line));
+            QVERIFY2(!line.contains(u"taf1"_s), qPrintable(line));
+        }
+    }
+
     void tabOrder()
     {
         FrmNagScreen2 &screen = exitScreen();
@@ -510,6 +591,9 @@ private slots:
         auto *link = Child<QLabel>(&screen, "lblGoToHome");
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(desktop.openedAddresses(), QStringList{Softwares});
+        // A double-click opens the page once.
+        DoubleClick(link);
+        QCOMPARE(desktop.openedAddresses(), QStringList({Softwares, Softwares}));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(screen.isVisible());
         QCOMPARE(desktop.ends, 0);

@@ -1,9 +1,12 @@
 // Start-up and shutdown: the order of the start, the single-copy lock, the
 // promotion label picked at start, the exit screen from every way out, and
 // the end of the process.
+#include "content/brand.h"
+#include "desktop/settingsfile.h"
 #include "forms/formkit.h"
 #include "forms/frmabout.h"
 #include "input/frmmain.h"
+#include "input/updatereminder.h"
 #include "lifecycle/frmnagscreen2.h"
 #include "lifecycle/random.h"
 #include "lifecycle/shutdown.h"
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -33,6 +37,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -114,6 +119,62 @@ float rHitting(float value)
         qFatal("no r gives %f", double(value));
     return r;
 }
+
+// Leaves at path what a crash, a power cut or another program can leave
+// where a lock goes: "empty", "junk", "other host" (a copy on another
+// machine sharing the folder), "gone" (a copy whose process has ended),
+// "empty folder", "full folder", or "live" (a lock that a running process
+// holds: liveCopy runs it). Nothing for "none".
+bool leaveBehind(const QString &leftover, const QString &path, QProcess &liveCopy)
+{
+    const auto writeFile = [&](const QByteArray &contents) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size();
+    };
+    if (leftover == u"none"_s)
+        return true;
+    if (leftover == u"empty"_s)
+        return writeFile({});
+    if (leftover == u"junk"_s)
+        return writeFile("\x7f\x01 not a lock \xff\n\n\n");
+    if (leftover == u"other host"_s)
+        return writeFile(QByteArray::number(QCoreApplication::applicationPid()) + "\nkemaris\nanother-host.example\n");
+    if (leftover == u"gone"_s) {
+        QProcess gone;
+        gone.start(u"/bin/true"_s, {});
+        if (!gone.waitForStarted())
+            return false;
+        const qint64 pid = gone.processId(); // known only while it runs
+        if (!gone.waitForFinished())
+            return false;
+        return writeFile(QByteArray::number(pid) + "\nkemaris\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    }
+    if (leftover == u"empty folder"_s)
+        return QDir().mkdir(path);
+    if (leftover == u"full folder"_s)
+        return QDir().mkdir(path) && QFile(path + u"/someone's file"_s).open(QIODevice::WriteOnly);
+    if (leftover == u"live"_s) {
+        liveCopy.start(QString::fromUtf8(LOCKPROBE), {path, u"60000"_s});
+        return liveCopy.waitForReadyRead(10000) && liveCopy.readLine().trimmed() == "taken";
+    }
+    return false;
+}
+
+// A desktop that records like the fake but keeps its settings in the real
+// per-user file, to see start-up over what a crash leaves there.
+class SettingsOnDisk : public FakeDesktop {
+public:
+    QString readSetting(const QString &application, const QString &section, const QString &key) override
+    {
+        return SettingsFile(Brand::MakerName, application).read(section, key);
+    }
+    void writeSetting(const QString &application, const QString &section, const QString &key,
+                      const QString &value) override
+    {
+        SettingsFile(Brand::MakerName, application).write(section, key, value);
+        events.append(u"write: "_s + section + u'/' + key);
+    }
+};
 
 } // namespace
 
@@ -292,6 +353,129 @@ private slots:
         QVERIFY(Forms::isLoaded(FormKind::Main));
         QVERIFY(SingleCopyLock().isLocked());
         QCOMPARE(lockOwner(SingleCopyLock().fileName()), QByteArray::number(QCoreApplication::applicationPid()));
+    }
+
+    // Only a lock that a running copy holds keeps the program from starting;
+    // whatever else is left where the lock goes is taken over, or (a folder
+    // that is not ours to empty) the program runs without a lock.
+    void leftoverLock_data()
+    {
+        QTest::addColumn<QString>("leftover");
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<bool>("locked"); // holds the lock once started
+        QTest::newRow("empty file") << u"empty"_s << true << true;
+        QTest::newRow("junk") << u"junk"_s << true << true;
+        QTest::newRow("another host's copy") << u"other host"_s << true << true;
+        QTest::newRow("a copy that has gone") << u"gone"_s << true << true;
+        QTest::newRow("an empty folder") << u"empty folder"_s << true << true;
+        QTest::newRow("a folder with a file in it") << u"full folder"_s << true << false;
+        QTest::newRow("held by a running copy") << u"live"_s << false << false;
+    }
+    void leftoverLock()
+    {
+        QFETCH(QString, leftover);
+        QFETCH(bool, starts);
+        QFETCH(bool, locked);
+        const QString path = SingleCopyLock().fileName();
+        QProcess liveCopy;
+        const auto cleanUp = qScopeGuard([&] {
+            liveCopy.kill();
+            liveCopy.waitForFinished();
+            SingleCopyLock().unlock();
+            QDir(path).removeRecursively();
+            QFile::remove(path);
+        });
+        QVERIFY(leaveBehind(leftover, path, liveCopy));
+
+        QCOMPARE(StartUp(), starts);
+
+        if (starts) {
+            QCOMPARE(desktop.messages.size(), 0);
+            QVERIFY(Forms::frmMain().isVisible());
+            QCOMPARE(desktop.ends, 0);
+        } else {
+            QCOMPARE(desktop.messageTexts(), QStringList{u"Application is already running"_s});
+            QCOMPARE(Forms::loadedKinds(), QList<FormKind>());
+            QCOMPARE(liveCopy.state(), QProcess::Running);
+        }
+        QCOMPARE(SingleCopyLock().isLocked(), locked);
+        if (locked)
+            QCOMPARE(lockOwner(path), QByteArray::number(QCoreApplication::applicationPid()));
+        if (leftover == u"full folder"_s)
+            QVERIFY(QFile::exists(path + u"/someone's file"_s));
+    }
+
+    // Two copies started at the same moment, over any leftover: exactly
+    // one takes the lock, the other finds it held.
+    void simultaneousStarts_data()
+    {
+        QTest::addColumn<QString>("leftover");
+        for (const QString &leftover :
+             {u"none"_s, u"empty"_s, u"junk"_s, u"other host"_s, u"gone"_s, u"empty folder"_s})
+            QTest::newRow(qPrintable(leftover)) << leftover;
+    }
+    void simultaneousStarts()
+    {
+        QFETCH(QString, leftover);
+        QTemporaryDir scratch;
+        const QString path = QDir(scratch.path()).filePath(u"kemaris.lock"_s);
+        for (int round = 0; round < 3; ++round) {
+            QProcess unused;
+            QVERIFY(leaveBehind(leftover, path, unused));
+            QProcess first, second;
+            for (QProcess *copy : {&first, &second})
+                copy->start(QString::fromUtf8(LOCKPROBE), {path, u"500"_s});
+            QStringList outcomes;
+            for (QProcess *copy : {&first, &second}) {
+                QVERIFY(copy->waitForFinished(20000));
+                outcomes << QString::fromUtf8(copy->readAllStandardOutput()).trimmed();
+            }
+            outcomes.sort();
+            QCOMPARE(outcomes, (QStringList{u"held"_s, u"taken"_s}));
+            QVERIFY(!QFileInfo::exists(path)); // the winner let go of it when it ended
+        }
+    }
+
+    // A settings file or its lock left broken (by a crash, or by another
+    // program) never holds up the start: the window shows, as on a first start.
+    void startUpOverBrokenSettings_data()
+    {
+        QTest::addColumn<QString>("leftover");
+        QTest::newRow("lock cut short") << u"lock"_s;
+        QTest::newRow("folder where the lock goes") << u"lock folder"_s;
+        QTest::newRow("folder in place of the settings") << u"folder"_s;
+        QTest::newRow("named pipe in place of the settings") << u"pipe"_s;
+    }
+    void startUpOverBrokenSettings()
+    {
+        QFETCH(QString, leftover);
+        QTemporaryDir config;
+        const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        SettingsOnDisk onDisk;
+        Desktop::install(&onDisk);
+        const auto restore = qScopeGuard([&] {
+            UnloadEverything(onDisk);
+            Desktop::install(&desktop);
+            qputenv("XDG_CONFIG_HOME", configBefore);
+        });
+        const QString path = SettingsFile(Brand::MakerName, SettingsApplicationName()).path();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        if (leftover == u"lock"_s)
+            QVERIFY(QFile(path + u".lock"_s).open(QIODevice::WriteOnly)); // empty
+        else if (leftover == u"lock folder"_s)
+            QVERIFY(QDir().mkdir(path + u".lock"_s));
+        else if (leftover == u"folder"_s)
+            QVERIFY(QDir().mkdir(path));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(StartUp());
+        QVERIFY(Forms::frmMain().isVisible());
+        QVERIFY2(clock.elapsed() < 10000, "start-up waited on the settings"); // hung, not slow
+        QCOMPARE(onDisk.messages.size(), 0);                                  // no question: as on a first start
     }
 
     void coBrand_data()

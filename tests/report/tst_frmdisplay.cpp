@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 Q_DECLARE_METATYPE(Sign)
+Q_DECLARE_METATYPE(Desktop::Answer)
 
 namespace {
 
@@ -170,16 +172,108 @@ private slots:
         QVERIFY(QDir(empty.path()).isEmpty());
     }
 
+    // What the dialog itself refuses: the user stays in it (it opens again
+    // with the name as typed) after a message, and nothing is written.
+    void saveDialogRefuses_data()
+    {
+        QTest::addColumn<QString>("typed"); // relative to a scratch folder
+        QTest::addColumn<QString>("told");
+        QTest::newRow("folder that does not exist") << u"gone/report.rtf"_s << u"This folder does not exist"_s;
+        QTest::newRow("read-only file") << u"read-only.rtf"_s << u"This file is read-only"_s;
+        QTest::newRow("write-protected folder") << u"locked/report.rtf"_s << u"This folder is write-protected"_s;
+        QTest::newRow("a folder's name") << u"folder.rtf"_s << u"This is a folder"_s;
+    }
+    void saveDialogRefuses()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, told);
+        QTemporaryDir scratch;
+        const QDir here(scratch.path());
+        {
+            QFile readOnly(here.filePath(u"read-only.rtf"_s));
+            QVERIFY(readOnly.open(QIODevice::WriteOnly));
+            readOnly.write("kept");
+            readOnly.close();
+            QVERIFY(readOnly.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            QVERIFY(here.mkdir(u"locked"_s));
+            QVERIFY(here.mkdir(u"folder.rtf"_s));
+            QVERIFY(QFile::setPermissions(here.filePath(u"locked"_s), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const auto unlock = qScopeGuard([&] {
+            QFile::setPermissions(here.filePath(u"locked"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+
+        FrmDisplay &display = reportFor(Sign::Geb);
+        desktop.nextSavePaths = {here.filePath(typed), QString()}; // then Cancel
+        QTest::mouseClick(display.cmdSave, Qt::LeftButton);
+
+        QCOMPARE(desktop.messages.size(), 1);
+        QVERIFY2(desktop.messages[0].text.contains(told), qPrintable(desktop.messages[0].text));
+        QCOMPARE(desktop.messages[0].icon, Desktop::Icon::Warning);
+        QCOMPARE(desktop.saveDialogs.size(), 2);
+        QCOMPARE(desktop.saveDialogs[1].fileName, here.filePath(typed));
+        QFile readOnly(here.filePath(u"read-only.rtf"_s));
+        QVERIFY(readOnly.open(QIODevice::ReadOnly));
+        QCOMPARE(readOnly.readAll(), QByteArray("kept"));
+        QVERIFY(!QFile::exists(here.filePath(u"gone"_s)));
+        QCOMPARE(QDir(here.filePath(u"locked"_s)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    // A desktop's own dialog asks about the name as typed ("report"); the
+    // report goes to "report.rtf", so that is asked about here.
+    void replacingAskedForTheNameWithItsSuffix_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<Desktop::Answer>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("new name: no question") << false << Desktop::Answer::No << true;
+        QTest::newRow("existing, Yes") << true << Desktop::Answer::Yes << true;
+        QTest::newRow("existing, No: back to the dialog") << true << Desktop::Answer::No << false;
+    }
+    void replacingAskedForTheNameWithItsSuffix()
+    {
+        QFETCH(bool, exists);
+        QFETCH(Desktop::Answer, answer);
+        QFETCH(bool, replaced);
+        QTemporaryDir scratch;
+        const QString target = QDir(scratch.path()).filePath(u"report.rtf"_s);
+        if (exists) {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an earlier report");
+        }
+        FrmDisplay &display = reportFor(Sign::Isis);
+        desktop.nextAnswer = answer;
+        desktop.nextSavePaths = {QDir(scratch.path()).filePath(u"report"_s), QString()};
+        QTest::mouseClick(display.cmdSave, Qt::LeftButton);
+
+        if (exists) {
+            QCOMPARE(desktop.messages.size(), 1);
+            QCOMPARE(desktop.messages[0].buttons, Desktop::Buttons::YesNo);
+            QVERIFY(desktop.messages[0].text.contains(QDir::toNativeSeparators(target)));
+        } else {
+            QVERIFY(desktop.messages.isEmpty());
+        }
+        QCOMPARE(desktop.saveDialogs.size(), replaced ? 1 : 2);
+        if (!replaced)
+            QCOMPARE(desktop.saveDialogs[1].fileName, target);
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().startsWith("{\\rtf1"), replaced);
+    }
+
     void failedSaveIsToldAndKeepsTheOldFile()
     {
         FrmDisplay &display = reportFor(Sign::Seth);
-        const QString missing = dir.filePath(u"gone/report.rtf"_s);
-        desktop.nextSavePath = missing;
+        // A name longer than the file system takes passes the dialog and
+        // fails at the write.
+        const QString tooLong = dir.filePath(QString(300, u'n') + u".rtf"_s);
+        desktop.nextSavePath = tooLong;
         QTest::mouseClick(display.cmdSave, Qt::LeftButton);
         QCOMPARE(desktop.messages.size(), 1);
         QCOMPARE(desktop.messages[0].icon, Desktop::Icon::Critical);
-        QVERIFY(desktop.messages[0].text.contains(QDir::toNativeSeparators(missing)));
-        QVERIFY(!QFile::exists(missing));
+        QVERIFY(desktop.messages[0].text.contains(QDir::toNativeSeparators(tooLong)));
+        QVERIFY(!QFile::exists(tooLong));
 
         // A write that stops half way (the file-size limit holds even for root).
         const QString existing = dir.filePath(u"kept.rtf"_s);
@@ -216,6 +310,7 @@ private slots:
         desktop.nextPrintFile = all;
         QTest::mouseClick(display.cmdPrint, Qt::LeftButton);
         QCOMPARE(desktop.printDialogs.size(), 1);
+        QVERIFY(desktop.printDialogs[0].selectionOffered); // on offer, not chosen
         QVERIFY(!desktop.printDialogs[0].selectionChosen);
         QVERIFY(!desktop.printDialogs[0].pageRangeOffered);
         const QString allText = pdfText(all);
@@ -249,20 +344,28 @@ private slots:
     {
         QFETCH(QString, element);
         QFETCH(QString, page);
+        QFETCH(bool, doubleClick);
         FrmDisplay &display = reportFor(Sign::Isis);
-        for (int click = 0; click < 2; ++click) {
-            if (auto *label = display.findChild<LinkLabel *>(element)) {
-                label->show();
-                label->raise();
-                QTest::mouseClick(label, Qt::LeftButton);
-            } else {
-                display.findChild<QAction *>(element)->trigger();
+        auto *label = display.findChild<LinkLabel *>(element);
+        if (label) {
+            label->show();
+            label->raise();
+        }
+        if (doubleClick) {
+            DoubleClick(label);
+        } else {
+            for (int click = 0; click < 2; ++click) {
+                if (label)
+                    QTest::mouseClick(label, Qt::LeftButton);
+                else
+                    display.findChild<QAction *>(element)->trigger();
             }
         }
         const QString address = u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page="_s + page;
-        QCOMPARE(desktop.openedAddresses(), QStringList({address, address}));
+        const QStringList expected(doubleClick ? 1 : 2, address);
+        QCOMPARE(desktop.openedAddresses(), expected);
         display.mkmoney->trigger();
-        QCOMPARE(desktop.opened.size(), 2);
+        QCOMPARE(desktop.openedAddresses(), expected);
     }
 
     // A web address in the report box opens on a left press; only web addresses.

@@ -14,7 +14,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 // A desktop that records what the program asks of it and answers at once.
-class FakeDesktop final : public Desktop {
+class FakeDesktop : public Desktop {
 public:
     struct Message {
         QString text;
@@ -38,6 +38,10 @@ public:
     // PDF file to print to ("" = cancel).
     Answer nextAnswer = Answer::No;
     QString nextSavePath;
+    // Paths the save dialog gives, one per opening, before nextSavePath.
+    QStringList nextSavePaths;
+    // False: no browser can be started.
+    bool browserStarts = true;
     QString nextPrintFile;
     QDate todayDate{2026, 12, 12};
     // Runs while a message box would be open, e.g. to look at the focus.
@@ -55,13 +59,18 @@ public:
     {
         saveDialogs.append(dialog);
         events.append(u"save dialog"_s);
-        return nextSavePath;
+        return nextSavePaths.isEmpty() ? nextSavePath : nextSavePaths.takeFirst();
     }
     bool setUpPrinter(QWidget *, QPrinter &printer, const PrintDialog &dialog) override;
-    void openAddress(const QUrl &address) override
+    bool openAddress(const QUrl &address) override
     {
+        if (!browserStarts) {
+            events.append(u"open failed"_s);
+            return false;
+        }
         opened.append(address);
         events.append(u"open: "_s + address.toString(QUrl::FullyEncoded));
+        return true;
     }
     QDate today() override { return todayDate; }
     QString readSetting(const QString &application, const QString &section, const QString &key) override
@@ -103,6 +112,8 @@ public:
         saveDialogs.clear();
         printDialogs.clear();
         reads.clear();
+        nextSavePaths.clear();
+        browserStarts = true;
         ends = 0;
     }
 };

@@ -30,22 +30,34 @@ QStringList ClippedTexts(QWidget *window)
     return clipped;
 }
 
+void DoubleClick(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+    QTest::mouseDClick(widget, Qt::LeftButton); // the double-click event alone
+    QTest::mouseRelease(widget, Qt::LeftButton);
+}
+
 void AddPageLinkRows()
 {
     QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("page");
-    QTest::newRow("Label61") << "Label61"
-                             << "home-page";
-    QTest::newRow("mnuVisit") << "mnuVisit"
-                              << "home-page";
-    QTest::newRow("mnuOnline") << "mnuOnline"
-                               << "help-web-page";
-    QTest::newRow("mnuUpdate") << "mnuUpdate"
-                               << "download-web-page";
-    QTest::newRow("mnuDonate") << "mnuDonate"
-                               << "donate";
-    QTest::newRow("lblCobrand") << "lblCobrand"
-                                << "co-brand";
-    QTest::newRow("lblFullBrand") << "lblFullBrand"
-                                  << "fully-branded";
+    // Clicked twice, or (link labels) double-clicked: a double-click is a
+    // click followed by a double-click, which opens nothing more.
+    QTest::addColumn<bool>("doubleClick");
+    const struct {
+        const char *element;
+        const char *page;
+        bool label;
+    } links[] = {
+        {"Label61", "home-page", true},          {"mnuVisit", "home-page", false},
+        {"mnuOnline", "help-web-page", false},   {"mnuUpdate", "download-web-page", false},
+        {"mnuDonate", "donate", false},          {"lblCobrand", "co-brand", true},
+        {"lblFullBrand", "fully-branded", true},
+    };
+    for (const auto &link : links) {
+        QTest::newRow(link.element) << QString::fromLatin1(link.element) << QString::fromLatin1(link.page) << false;
+        if (link.label)
+            QTest::addRow("%s double-clicked", link.element)
+                << QString::fromLatin1(link.element) << QString::fromLatin1(link.page) << true;
+    }
 }

@@ -15,6 +15,11 @@ void UnloadEverything(FakeDesktop &desktop);
 // own font (see textfit.h), described for a failure message.
 QStringList ClippedTexts(QWidget *window);
 
-// Rows "element" (a link label or menu entry of a main window) and "page"
-// (the page key it opens) for a data-driven test.
+// Rows "element" (a link label or menu entry of a main window), "page" (the
+// page key it opens) and "doubleClick" (whether a link label is
+// double-clicked instead of clicked twice) for a data-driven test.
 void AddPageLinkRows();
+
+// A double-click as the windowing system delivers it to a widget: a press
+// and release, then a double-click event and its release.
+void DoubleClick(QWidget *widget);

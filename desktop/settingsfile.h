@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The per-user settings of an application: an INI file in the user's
+// configuration folder ($XDG_CONFIG_HOME/<organization>/<application>.conf),
+// the file QSettings keeps for them. Reading and writing never wait on it:
+// a lock left behind by a crash is taken over, and a settings file or lock
+// that is not a regular file (a folder, a named pipe) counts as no stored
+// value and is never written over.
+class SettingsFile {
+public:
+    SettingsFile(const QString &organization, const QString &application);
+
+    QString path() const { return m_path; }
+    // The stored text, or empty text when there is none.
+    QString read(const QString &section, const QString &key) const;
+    // False when nothing could be stored.
+    bool write(const QString &section, const QString &key, const QString &value) const;
+
+private:
+    bool usable() const;
+
+    QString m_path;
+};
