@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf16(Brand::ApplicationTitle));
     QApplication::setWindowIcon(QIcon(Content::IconPath()));
+    QApplication::setDesktopFileName(QStringLiteral(KEMARIS_APP_ID));
     // The program ends through its exit screen, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,0 +1,33 @@
+// What the installed files say about the program agrees with the program:
+// the application id that names the desktop entry, the icons and the
+// AppStream component is the maker's host reversed, and the package's home
+// page is the page the About window opens.
+#include "content/brand.h"
+#include "input/webpages.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+class TestAppId : public QObject {
+    Q_OBJECT
+private slots:
+    void idIsTheMakersHostReversed()
+    {
+        // www.lorvanesoftwares.com -> com.lorvanesoftwares.Kemaris
+        QStringList labels = QString::fromUtf16(Brand::SiteHost).split(u'.');
+        if (labels.constFirst() == u"www")
+            labels.removeFirst();
+        std::reverse(labels.begin(), labels.end());
+        labels.append(QString::fromUtf16(Brand::ApplicationTitle));
+        QCOMPARE(QStringLiteral(KEMARIS_APP_ID), labels.join(u'.'));
+    }
+
+    void homePageIsTheOneTheProgramOpens()
+    {
+        QCOMPARE(QStringLiteral(KEMARIS_HOMEPAGE), PageAddress(WebPage::HomePage));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppId)
+#include "tst_appid.moc"
