@@ -15,11 +15,11 @@ private slots:
     void idIsTheMakersHostReversed()
     {
         // www.lorvanesoftwares.com -> com.lorvanesoftwares.Kemaris
-        QStringList labels = QString::fromUtf16(Brand::SiteHost).split(u'.');
+        QStringList labels = QStringView(Brand::SiteHost).toString().split(u'.');
         if (labels.constFirst() == u"www")
             labels.removeFirst();
         std::reverse(labels.begin(), labels.end());
-        labels.append(QString::fromUtf16(Brand::ApplicationTitle));
+        labels.append(QStringView(Brand::ApplicationTitle).toString());
         QCOMPARE(QStringLiteral(KEMARIS_APP_ID), labels.join(u'.'));
     }
 
