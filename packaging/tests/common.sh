@@ -6,6 +6,9 @@ set -euo pipefail
 
 : "${KEMARIS_BUILD_DIR:?run through ctest}" "${KEMARIS_APP_ID:?}" "${KEMARIS_VERSION:?}"
 
+# The caption of the main windows: the program's name and version.
+caption="Kemaris v$KEMARIS_VERSION"
+
 SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/kemaris-packaging.XXXXXX")
 STARTED=() # processes this check started, ended on exit
 

@@ -39,17 +39,17 @@ shown() { # shown LOG TITLE: a toplevel with that title that got a buffer
 
 start_copy "$SCRATCH/first.log"
 first=$COPY
-if ! wait_until 60 shown "$SCRATCH/first.log" "Kemaris v2.10"; then
+if ! wait_until 60 shown "$SCRATCH/first.log" "$caption"; then
     grep -v '^\[' "$SCRATCH/first.log" >&2 || true
-    fail "no toplevel \"Kemaris v2.10\" on Wayland (client messages above)"
+    fail "no toplevel \"$caption\" on Wayland (client messages above)"
 fi
 sent "$SCRATCH/first.log" ".set_app_id(\"$KEMARIS_APP_ID\")" || fail "the toplevel's app id is not $KEMARIS_APP_ID"
 
 start_copy "$SCRATCH/second.log"
 second=$COPY
 wait_until 60 shown "$SCRATCH/second.log" Kemaris || fail "the second copy shows no message on Wayland"
-! sent "$SCRATCH/second.log" '.set_title("Kemaris v2.10")' || fail "the second copy opened a main window"
+! sent "$SCRATCH/second.log" ".set_title(\"$caption\")" || fail "the second copy opened a main window"
 kill -0 "$second" 2>/dev/null || fail "the second copy did not wait for its message to be closed"
 kill -0 "$first" 2>/dev/null || fail "the first copy ended"
-echo "Wayland OK: $(grep -oF "set_title(\"Kemaris v2.10\")" "$SCRATCH/first.log" | head -n 1)," \
+echo "Wayland OK: $(grep -oF "set_title(\"$caption\")" "$SCRATCH/first.log" | head -n 1)," \
     "$(grep -oF "set_app_id(\"$KEMARIS_APP_ID\")" "$SCRATCH/first.log" | head -n 1)"

@@ -32,9 +32,9 @@ has_window() { [ -n "$(windows_of "$1" "$2")" ]; }
 "$BIN" >"$SCRATCH/first.log" 2>&1 &
 first=$!
 STARTED+=("$first")
-wait_until 60 has_window "$first" "Kemaris v2.10" ||
-    { cat "$SCRATCH/first.log" >&2; fail "no window \"Kemaris v2.10\" from the installed program"; }
-window=$(windows_of "$first" "Kemaris v2.10" | head -n 1)
+wait_until 60 has_window "$first" "$caption" ||
+    { cat "$SCRATCH/first.log" >&2; fail "no window \"$caption\" from the installed program"; }
+window=$(windows_of "$first" "$caption" | head -n 1)
 
 # WM_CLASS(STRING) = "kemaris", "Kemaris": the class is what task bars match
 # the desktop entry's StartupWMClass with.
@@ -54,7 +54,7 @@ second=$!
 STARTED+=("$second")
 wait_until 60 has_window "$second" Kemaris ||
     { cat "$SCRATCH/second.log" >&2; fail "the second copy shows no message"; }
-! has_window "$second" "Kemaris v2.10" || fail "the second copy opened a main window"
+! has_window "$second" "$caption" || fail "the second copy opened a main window"
 kill -0 "$second" 2>/dev/null || fail "the second copy did not wait for its message to be closed"
 kill -0 "$first" 2>/dev/null || fail "the first copy ended"
 echo "X11 OK: main window $window, $wm_class"
