@@ -1,5 +1,6 @@
 #include "content/brand.h"
 #include "content/content.h"
+#include "content/project.h"
 #include "desktop/desktop.h"
 #include "lifecycle/startup.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(Brand::ApplicationTitle);
     QApplication::setWindowIcon(QIcon(Content::IconPath()));
+    QApplication::setDesktopFileName(Project::ApplicationId);
     // The program ends through its exit screen, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 

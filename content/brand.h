@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/version.h"
+#include "content/project.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 
 inline const QString ApplicationTitle = u"Kemaris"_s;
 // The caption of every window: the title and the version.
-inline const QString WindowCaption = ApplicationTitle + u" v"_s + Version::Text;
+inline const QString WindowCaption = ApplicationTitle + u" v"_s + Project::Version;
 inline const QString MakerName = u"Lorvane Softwares"_s;
 
 // Host of the maker's web site; every page and the refer-a-friend request

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The Debian package: made by CPack into a scratch folder, its fields, its
+# contents exactly the install tree, and lintian without errors.
+. "$(dirname "$0")/common.sh"
+need cpack cmake
+need dpkg-shlibdeps dpkg-dev
+need lintian lintian
+
+(cd "$SCRATCH" && cpack --config "$KEMARIS_BUILD_DIR/CPackConfig.cmake" -B "$SCRATCH/pkg" >"$SCRATCH/cpack.log" 2>&1) ||
+    { cat "$SCRATCH/cpack.log" >&2; fail "cpack"; }
+deb=$SCRATCH/pkg/kemaris_${KEMARIS_VERSION}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { ls "$SCRATCH/pkg" >&2; fail "no $deb"; }
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = kemaris ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$KEMARIS_VERSION" ] || fail "Version: $(field Version)"
+# Computed by dpkg-shlibdeps from the binary: the C library and Qt.
+names() { field "$1" | sed 's/ *([^)]*)//g; s/, */\n/g'; } # package names, one a line
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+    grep -qFx "$library" <<<"$(names Depends)" || fail "Depends lacks $library: $(field Depends)"
+done
+grep -qFx qt6-wayland <<<"$(names Recommends)" || fail "Recommends lacks qt6-wayland: $(field Recommends)"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+
+# Contents: what the install puts in place, and nothing else.
+install_tree
+dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort >"$SCRATCH/deb.list"
+diff -u <(tree_files "$DEST") "$SCRATCH/deb.list" || fail "the package's files are not the install tree"
+
+# Errors and warnings fail; the informational tags are printed for the log.
+# Lintian runs as root but says it would rather not: that line is dropped.
+status=0
+lintian --fail-on error,warning --display-info "$deb" >"$SCRATCH/lintian.log" 2>&1 || status=$?
+grep -v 'running with root privileges' "$SCRATCH/lintian.log" || true
+[ "$status" -eq 0 ] || fail "lintian reports errors or warnings"
+echo "package OK: $(basename "$deb")"
