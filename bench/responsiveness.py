@@ -15,7 +15,11 @@ XDG_CACHE_HOME, it times:
             visible: against floor_switch's Alt+B
 
 and the peak memory of each process (its maximum resident set, from
-os.wait4's resource usage once it has ended).
+os.wait4's resource usage once it has ended), and the processor time it
+used (user and system, from the same): on a shared, busy machine that moves
+less than the wall-clock times and shows smaller changes ("start cpu" is a
+process that only starts; "switch cpu" one that starts, gets a sign and goes
+back).
 
 "Visible" is what the X server says: a top-level window with the caption
 that is mapped (xdotool search --onlyvisible --name). With --poller xlib the
@@ -336,7 +340,8 @@ class Run:
                        timeout=self.timeout)
 
     def end(self):
-        """Ends the process (and its group) and returns its peak memory in KiB."""
+        """Ends the process (and its group); returns its peak memory in KiB
+        and the processor time it used in seconds (user and system)."""
         if self.process.poll() is None:
             try:
                 os.killpg(self.process.pid, signal.SIGTERM)
@@ -361,7 +366,7 @@ class Run:
         except ProcessLookupError:
             pass
         shutil.rmtree(self.scratch, ignore_errors=True)
-        return self.rusage.ru_maxrss
+        return self.rusage.ru_maxrss, self.rusage.ru_utime + self.rusage.ru_stime
 
 
 # --------------------------------------------------------------------------
@@ -373,8 +378,8 @@ def measure_start(argv, caption, display, poller, args):
     try:
         _, mapped, painted = run.watch(run.t_exec, set(), args.settle)
     finally:
-        peak = run.end()
-    return {"start": mapped, "start painted": painted, "start peak": peak}
+        peak, cpu = run.end()
+    return {"start": mapped, "start painted": painted, "start peak": peak, "start cpu": cpu}
 
 
 def measure_switch(argv, caption, display, poller, args):
@@ -403,7 +408,7 @@ def measure_switch(argv, caption, display, poller, args):
         _, mapped, painted = run.watch(t0, {report}, args.settle)
         figures["back"], figures["back painted"] = mapped, painted
     finally:
-        figures["switch peak"] = run.end()
+        figures["switch peak"], figures["switch cpu"] = run.end()
     return figures
 
 
@@ -499,7 +504,7 @@ def main():
             if args.verbose:
                 print("round %2d  " % round_no + "  ".join(
                     "%s %s" % (label, " ".join("%s=%.1f" % (k, v * 1000) for k, v in sorted(f.items())
-                                               if v is not None and "peak" not in k))
+                                               if v is not None and "peak" not in k and "cpu" not in k))
                     for label, f in figures.items()), flush=True)
     except KeyboardInterrupt:
         print("interrupted", file=sys.stderr)
@@ -523,8 +528,11 @@ def report(results, labels, binaries, floors, args, kinds):
     steps = []
     if "start" in kinds:
         steps += ["start"] + (["start painted"] if args.poller == "xlib" else [])
+    if "start" in kinds:
+        steps += ["start cpu"]
     if "switch" in kinds:
         steps += ["get sign", "back"] + (["get sign painted", "back painted"] if args.poller == "xlib" else [])
+        steps += ["switch cpu"]
     print()
     print("%-18s %10s %10s %10s %10s" % ("median ms", "program", "floor", "ratio", "of pairs"))
     for label in labels[1:]:
