@@ -67,6 +67,16 @@ def now():
     return time.perf_counter()
 
 
+_libc = ctypes.CDLL(None, use_errno=True)
+PR_SET_PDEATHSIG = 1
+
+
+def end_with_this_script():
+    """Run in a child before exec: it gets SIGTERM when this script dies,
+    however it dies, so that no X server or program is left behind."""
+    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
 # --------------------------------------------------------------------------
 # The X server
 
@@ -81,7 +91,7 @@ class Xvfb:
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_fd,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL, start_new_session=True)
+            stderr=subprocess.DEVNULL, start_new_session=True, preexec_fn=end_with_this_script)
         os.close(write_fd)
         number = b""
         deadline = now() + 15
@@ -283,7 +293,15 @@ class Run:
         # Its own process group, so that anything it starts ends with it.
         self.process = subprocess.Popen(argv, env=env, cwd=home, stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                        start_new_session=True)
+                                        start_new_session=True, preexec_fn=end_with_this_script)
+
+    def running(self):
+        """True while the process has not ended; never reaps it, so that
+        end() still gets its resource usage."""
+        try:
+            return os.waitid(os.P_PID, self.process.pid, os.WEXITED | os.WNOHANG | os.WNOWAIT) is None
+        except ChildProcessError:
+            return False
 
     def watch(self, t0, before, settle):
         """Waits for a new visible window (one not in before) that stays.
@@ -299,7 +317,7 @@ class Run:
         found_at = None
         while True:
             t = now()
-            if self.process.poll() is not None:
+            if not self.running():
                 raise RunFailed("the program ended")
             windows = self.poller.visible(self.caption)
             for w in windows - before:
@@ -342,7 +360,7 @@ class Run:
     def end(self):
         """Ends the process (and its group); returns its peak memory in KiB
         and the processor time it used in seconds (user and system)."""
-        if self.process.poll() is None:
+        if self.running():
             try:
                 os.killpg(self.process.pid, signal.SIGTERM)
             except ProcessLookupError:
