@@ -1,17 +1,16 @@
 #include "content/brand.h"
-#include "content/content.h"
 #include "content/project.h"
 #include "desktop/desktop.h"
+#include "forms/formkit.h"
 #include "lifecycle/startup.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(Brand::ApplicationTitle);
-    QApplication::setWindowIcon(QIcon(Content::IconPath()));
+    QApplication::setWindowIcon(ProgramIcon());
     QApplication::setDesktopFileName(Project::ApplicationId);
     // The program ends through its exit screen, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);

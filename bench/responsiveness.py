@@ -56,6 +56,7 @@ KEMARIS_CAPTION = "Kemaris v2.10"
 FLOOR_CAPTION = "Floor"
 FIRST_NAME = "Ann"
 LAST_NAME = "Lee"
+SESSION_BUS = "disabled:"  # the address handed to every program (see SessionBus)
 NEEDED_PACKAGES = {"Xvfb": "xvfb", "xdotool": "xdotool"}
 
 
@@ -119,6 +120,34 @@ class Xvfb:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+
+
+class SessionBus:
+    """One D-Bus session bus for the whole run, as a desktop session has.
+    Without one, every Qt program (the floors too) starts its own through
+    dbus-launch where that is installed, or fails to, which times the
+    machine's packages instead of the programs."""
+
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix="kemaris-bench-bus-")
+        self.process = None
+        self.address = "disabled:"
+        if not shutil.which("dbus-daemon"):
+            return
+        self.process = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address",
+             "--address=unix:path=%s" % os.path.join(self.folder, "bus")],
+            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+            start_new_session=True, preexec_fn=end_with_this_script)
+        line = self.process.stdout.readline().strip()
+        if line:
+            self.address = line
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
 
 
 # --------------------------------------------------------------------------
@@ -283,7 +312,7 @@ class Run:
         os.mkdir(runtime, 0o700)
         os.chmod(runtime, 0o700)
         env = {k: os.environ[k] for k in ("PATH", "LANG", "LC_ALL", "TZ") if k in os.environ}
-        env.update(DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=runtime,
+        env.update(DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=runtime, DBUS_SESSION_BUS_ADDRESS=SESSION_BUS,
                    XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                    XDG_CACHE_HOME=os.path.join(home, ".cache"))
@@ -483,6 +512,9 @@ def main():
                              "floor_window floor_switch)" % path)
 
     xvfb = Xvfb()
+    global SESSION_BUS
+    bus = SessionBus()
+    SESSION_BUS = bus.address
     poller = (XlibPoller if args.poller == "xlib" else XdotoolPoller)(xvfb.display)
 
     def stop(*_):
@@ -529,6 +561,7 @@ def main():
     finally:
         poller.close()
         xvfb.stop()
+        bus.stop()
 
     report(results, labels, binaries, floors, args, kinds)
 

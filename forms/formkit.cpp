@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcutEvent>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,10 +51,17 @@ void SetTextColor(QWidget *widget, const QColor &color)
     widget->setPalette(pal);
 }
 
+const QIcon &ProgramIcon()
+{
+    // Kept for the life of the process, past the application object.
+    static const QIcon *icon = new QIcon(Content::IconPath());
+    return *icon;
+}
+
 void SetUpFixedWindow(QWidget *window, const QSize &size, const QString &caption)
 {
     window->setWindowTitle(caption);
-    window->setWindowIcon(QIcon(Content::IconPath()));
+    window->setWindowIcon(ProgramIcon());
     window->setWindowFlags(FixedWindowFlags);
     window->setFixedSize(size);
 }
@@ -130,6 +138,29 @@ void InstallAccessibleRoles()
     Q_UNUSED(installed);
 }
 
+namespace {
+
+class ClickOnAccessKey : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent *>(event)->isAmbiguous())
+            return false; // an access key shared by several controls moves the focus, as before
+        static_cast<QAbstractButton *>(watched)->click(); // does nothing when disabled
+        return true;
+    }
+};
+
+} // namespace
+
+void ClickAtOnceOnAccessKey(QPushButton *button)
+{
+    button->installEventFilter(new ClickOnAccessKey(button));
+}
+
 LinkLabel *PromotionLabel(QWidget *parent, const QString &text)
 {
     auto *label = new LinkLabel(text, parent);
@@ -144,6 +175,7 @@ LinkLabel *PromotionLabel(QWidget *parent, const QString &text)
 QPushButton *PaintedButton(const QString &caption, QWidget *parent, const QColor &background, const QColor &focusFrame)
 {
     auto *button = new QPushButton(caption, parent);
+    ClickAtOnceOnAccessKey(button);
     button->setAutoDefault(true);
     button->setStyleSheet(u"QPushButton { background: %1; color: %4; border: 1px solid %5; border-radius: 2px; }"
                           u"QPushButton:pressed { background: %2; }"

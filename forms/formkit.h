@@ -8,6 +8,7 @@
 #include <QString>
 
 class QGroupBox;
+class QIcon;
 class QObject;
 class QPushButton;
 class QWidget;
@@ -58,6 +59,15 @@ QGroupBox *CaptionedFrame(QWidget *parent, const QString &caption);
 
 // Tells assistive tools that link labels are links and picture boxes pictures.
 void InstallAccessibleRoles();
+
+// The button's access key (Alt and its underlined letter) clicks it at once,
+// as Space and Enter do. (Qt shows the button pressed and clicks it 100 ms
+// later, which holds up the window that the click brings.)
+void ClickAtOnceOnAccessKey(QPushButton *button);
+
+// The program's icon, one for every window, so that the pictures drawn
+// from it at each size are drawn once.
+const QIcon &ProgramIcon();
 
 // A push button painted in its own background colour, with a visible focus
 // frame; Enter presses it when it has the focus, as Space does.

@@ -1,7 +1,6 @@
 #include "forms/frmabout.h"
 
 #include "content/brand.h"
-#include "content/content.h"
 #include "desktop/webpages.h"
 #include "forms/formkit.h"
 #include "forms/linklabel.h"
@@ -18,7 +17,7 @@ FrmAbout::FrmAbout()
     SetBackground(this, Colors::Charcoal);
 
     picIcon = Place(new QLabel(this), "picIcon", 150, 120, 540, 540);
-    picIcon->setPixmap(QIcon(Content::IconPath()).pixmap(32, 32));
+    picIcon->setPixmap(ProgramIcon().pixmap(32, 32));
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picIcon->setAccessibleName(Brand::ApplicationTitle);
 

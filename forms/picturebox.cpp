@@ -18,7 +18,6 @@ void PictureBox::setPicture(int n)
     if (n < 1 || n > m_images.size())
         return;
     m_picture = n;
-    m_renderer->load(m_images[n - 1].path);
     // A screen reader announces the portrait by what it shows.
     setAccessibleName(m_images[n - 1].name);
     update();
@@ -29,6 +28,14 @@ void PictureBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), Colors::PortraitGround);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (m_picture == 0)
+        return;
+    // Read when first painted: the report window is made with one portrait
+    // and given the sign's own before it is shown.
+    if (m_loaded != m_picture) {
+        m_renderer->load(m_images[m_picture - 1].path);
+        m_loaded = m_picture;
+    }
     // The picture keeps its own size (116 x 180) in the middle of the box.
     const QSize size =
         m_renderer->defaultSize().scaled(this->size(), Qt::KeepAspectRatio).boundedTo(m_renderer->defaultSize());

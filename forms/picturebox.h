@@ -27,4 +27,5 @@ private:
     QList<Image> m_images;
     QSvgRenderer *m_renderer = nullptr;
     int m_picture = 0;
+    int m_loaded = 0; // the picture the renderer holds: read when first painted
 };

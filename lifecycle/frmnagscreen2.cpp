@@ -90,6 +90,7 @@ FrmNagScreen2::FrmNagScreen2()
     Check1->setCursor(Qt::PointingHandCursor);
 
     cmdClose = Place(new QPushButton(u"E&xit"_s, this), "cmdClose", 6000, 2760, 1245, 375);
+    ClickAtOnceOnAccessKey(cmdClose);
     cmdClose->setAutoDefault(true); // Enter presses the focused button, as Space does
 
     Frame2 = Place(navyFrame(this, u"Refer A Friend"_s), "Frame2", 120, 3240, 7065, 1455);
@@ -100,6 +101,7 @@ FrmNagScreen2::FrmNagScreen2()
         Place(formBox(Frame2, ReferAFriendPlaceholder::FriendEmail), "txtFriendEmail", 3600, 720, 3375, 285);
     cmdSubmit = Place(new QPushButton(u"Refer A Friend &Now"_s, Frame2), "cmdSubmit", 1920, 1080, 3375, 285);
     cmdSubmit->setFont(Verdana(8.25, true));
+    ClickAtOnceOnAccessKey(cmdSubmit);
     cmdSubmit->setAutoDefault(true);
     // Lies below the frame's lower edge: never seen, but reached with Tab and sent.
     txtMessage = Place(new QPlainTextEdit(Frame2), "txtMessage", 4800, 3600, 1815, 495);
@@ -158,7 +160,7 @@ void FrmNagScreen2::formLoad()
     setWindowTitle(caption);
     lblNagScreen2Caption->setText(caption);
     lblNagScreen2Caption->adjustSize(); // sizes itself to its text
-    const QIcon icon(Content::IconPath());
+    const QIcon &icon = ProgramIcon();
     setWindowIcon(icon);
     picNagscreen2Icon->setPixmap(icon.pixmap(32, 32));
     // txtMessage's text at load ends with a line break, unlike its placeholder.

@@ -249,8 +249,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), main.txtFName);
         QTest::keyClick(main.txtFName, Qt::Key_E, Qt::AltModifier);
         QVERIFY(main.txtFName->text().isEmpty());
-        // The button shows itself pressed for a moment, then clicks.
-        QTRY_COMPARE(desktop.messageTexts(), QStringList{u"Please Enter First Name!"_s});
+        // The button clicks at once, within the key press.
+        QCOMPARE(desktop.messageTexts(), QStringList{u"Please Enter First Name!"_s});
     }
 
     void keyFilterInTheNameBoxes()
