@@ -2,13 +2,25 @@
 #include "content/project.h"
 #include "desktop/desktop.h"
 #include "forms/formkit.h"
+#include "forms/programstyle.h"
 #include "lifecycle/startup.h"
 
 #include <QApplication>
+#include <QStyle>
+
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
 
 int main(int argc, char *argv[])
 {
+    // Reading the system's font configuration takes milliseconds that the
+    // first window would wait for; it is read on another core while Qt
+    // starts. (Font configuration is safe to use from several threads.)
+    std::thread fontConfiguration([] { FcInit(); });
     QApplication app(argc, argv);
+    fontConfiguration.join();
+    QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
     QApplication::setApplicationName(Brand::ApplicationTitle);
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setDesktopFileName(Project::ApplicationId);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <span>
+
 // Access to the prose and artwork compiled into the program.
 namespace Content {
 
@@ -13,6 +15,14 @@ QString ReadText(QStringView stem);
 
 QString PortraitPath(QStringView stem);
 QString IconPath();
+
+// The icon drawn at build time at a few sizes: premultiplied ARGB pixels
+// (0xAARRGGBB), size x size of them, line by line.
+struct IconPixels {
+    int size;
+    const quint32 *argb;
+};
+std::span<const IconPixels> ProgramIconPixels();
 
 // The maker's note about its other programs on the exit screen.
 QString ExitPromoText();

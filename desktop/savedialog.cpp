@@ -38,16 +38,17 @@ QString ChooseSavePath(QWidget *parent, Desktop::SaveDialog dialog)
 {
     Desktop &desktop = Desktop::current();
     for (;;) {
-        QString path = desktop.saveFileName(parent, dialog);
-        if (path.isEmpty())
+        const QString typed = desktop.saveFileName(parent, dialog);
+        if (typed.isEmpty())
             return {}; // cancelled
+        QString path = typed;
         bool suffixAdded = false;
         if (QFileInfo(path).suffix().isEmpty() && !path.endsWith(u'.') && !dialog.defaultSuffix.isEmpty()) {
             path += u'.' + dialog.defaultSuffix;
             suffixAdded = true;
         }
         // Back in the dialog, the name stays as the user typed it.
-        dialog.fileName = path;
+        dialog.fileName = typed;
         if (const QString problem = refusal(path); !problem.isEmpty()) {
             desktop.message(parent, problem, Desktop::Icon::Warning);
             continue;

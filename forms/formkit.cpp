@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcutEvent>
@@ -53,8 +55,18 @@ void SetTextColor(QWidget *widget, const QColor &color)
 
 const QIcon &ProgramIcon()
 {
-    // Kept for the life of the process, past the application object.
-    static const QIcon *icon = new QIcon(Content::IconPath());
+    // Made from pixels drawn at build time: nothing is decoded or drawn
+    // when the first window shows. Kept for the life of the process, past
+    // the application object.
+    static const QIcon *icon = [] {
+        auto *made = new QIcon;
+        for (const Content::IconPixels &picture : Content::ProgramIconPixels()) {
+            const QImage image(reinterpret_cast<const uchar *>(picture.argb), picture.size, picture.size,
+                               QImage::Format_ARGB32_Premultiplied);
+            made->addPixmap(QPixmap::fromImage(image));
+        }
+        return made;
+    }();
     return *icon;
 }
 
@@ -121,6 +133,10 @@ QAccessibleInterface *accessibleRoles(const QString &className, QObject *object)
         return nullptr;
     if (className == "LinkLabel"_L1)
         return new AccessibleLinkLabel(static_cast<QWidget *>(object));
+    // The exit screen, a plain widget, is a window to assistive tools (as the
+    // main windows and dialogs are), named by its caption.
+    if (className == "FrmNagScreen2"_L1)
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     // A picture box is a picture to assistive tools, named by what it shows.
     if (className == "PictureBox"_L1)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);

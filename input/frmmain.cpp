@@ -8,6 +8,7 @@
 #include "forms/linklabel.h"
 #include "input/updatereminder.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -60,9 +61,40 @@ QLineEdit *nameBox(QWidget *parent)
     return box;
 }
 
+// A drop-down list whose pop-up list is made when it is first opened, and
+// shows its items in the list's own font. (QComboBox makes the pop-up at
+// once when its font is set: three pop-ups made for every personal-details
+// window, most never opened; and the style sheet gave its items the
+// desktop's font instead of Verdana.)
+class PickList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        m_popupMade = true;
+        view()->window()->setFont(font());
+        view()->setFont(font());
+        QComboBox::showPopup();
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange && !m_popupMade) {
+            QWidget::changeEvent(event); // the pop-up takes the font when it opens
+            return;
+        }
+        QComboBox::changeEvent(event);
+    }
+
+private:
+    bool m_popupMade = false;
+};
+
 QComboBox *pickList(QWidget *parent)
 {
-    auto *list = new QComboBox(parent);
+    auto *list = new PickList(parent);
     list->setEditable(false);
     list->setFont(Verdana(8.25));
     list->setMaxVisibleItems(12);

@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 QString AppealText(float r)
@@ -45,6 +47,9 @@ QString AppealText(float r)
 }
 
 namespace {
+
+bool keptOffScreen = false;
+bool shownOffScreen = false; // shown while kept off the screen, and not hidden since
 
 QGroupBox *navyFrame(QWidget *parent, const QString &caption)
 {
@@ -152,6 +157,32 @@ FrmNagScreen2::FrmNagScreen2()
 
     setWindowFlags(FixedWindowFlags);
     setFixedSize(TwipsRect(0, 0, 11115, 4725).size());
+}
+
+ExitScreenKeptOffScreen::ExitScreenKeptOffScreen()
+{
+    keptOffScreen = true;
+    shownOffScreen = false;
+}
+
+ExitScreenKeptOffScreen::~ExitScreenKeptOffScreen()
+{
+    keptOffScreen = false;
+    if (std::exchange(shownOffScreen, false)) {
+        if (QWidget *exitScreen = Forms::loaded(FormKind::NagScreen))
+            exitScreen->show();
+    }
+}
+
+void FrmNagScreen2::setVisible(bool visible)
+{
+    if (keptOffScreen) {
+        shownOffScreen = visible;
+        if (!visible && isVisible())
+            QWidget::setVisible(false);
+        return;
+    }
+    QWidget::setVisible(visible);
 }
 
 void FrmNagScreen2::formLoad()

@@ -14,6 +14,19 @@ class LinkLabel;
 // Which appeal text the exit screen shows for a random r in [0, 1).
 QString AppealText(float r);
 
+// Moving between the two main windows, the close rule brings up the exit
+// screen and the move hides it again before control returns to the user.
+// While one of these lives, the exit screen is shown and hidden without
+// reaching the screen (its load step runs as always, and nothing flashes);
+// should it still be shown when this ends, it is shown then.
+class ExitScreenKeptOffScreen {
+public:
+    ExitScreenKeptOffScreen();
+    ~ExitScreenKeptOffScreen();
+    ExitScreenKeptOffScreen(const ExitScreenKeptOffScreen &) = delete;
+    ExitScreenKeptOffScreen &operator=(const ExitScreenKeptOffScreen &) = delete;
+};
+
 // The exit screen: shown on top of everything when a main window closes,
 // with an appeal, two links and the refer-a-friend form. Closing it ends
 // the program.
@@ -47,6 +60,8 @@ public:
     QString text(QWidget *box) const;
     void setText(QWidget *box, const QString &text);
     QString placeholderOf(QWidget *box) const;
+
+    void setVisible(bool visible) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "engine/calendar.h"
 #include "input/frmmain.h"
+#include "lifecycle/frmnagscreen2.h"
 #include "lifecycle/shutdown.h"
 #include "lifecycle/windows.h"
 #include "report/frmdisplay.h"
@@ -23,9 +24,12 @@ void GetSign()
     }
     display.moveToReportStart();
     display.show();
-    // The personal-details window is discarded here; nothing of it may be used below.
-    Forms::unload(FormKind::Main);
-    HideExitScreen();
+    {
+        const ExitScreenKeptOffScreen offScreen;
+        // The personal-details window is discarded here; nothing of it may be used below.
+        Forms::unload(FormKind::Main);
+        HideExitScreen();
+    }
     display.activateWindow();
 }
 
@@ -34,9 +38,12 @@ void GoBack()
     FrmMain &main = Forms::frmMain(); // a fresh window, loaded now
     main.resetPersonalDetails();
     main.show();
-    // The report window is discarded here; nothing of it may be used below.
-    Forms::unload(FormKind::Display);
-    HideExitScreen();
+    {
+        const ExitScreenKeptOffScreen offScreen;
+        // The report window is discarded here; nothing of it may be used below.
+        Forms::unload(FormKind::Display);
+        HideExitScreen();
+    }
     main.activateWindow();
 }
 

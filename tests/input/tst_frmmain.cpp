@@ -10,6 +10,7 @@
 #include "support/fakedesktop.h"
 #include "support/windowtesting.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -121,6 +122,25 @@ private slots:
                  u"Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
                  u"site's name &  link here. See \"Help\" for details.Click Here for more info on co-branding."_s);
         QVERIFY(!main.mkmoney->isEnabled());
+    }
+
+    // The lists' pop-ups show their items in the lists' own font, also when
+    // opened again, and in a fresh window.
+    void popUpListsInTheListsFont()
+    {
+        for (int window = 0; window < 2; ++window) {
+            UnloadEverything(desktop);
+            FrmMain &main = shownMain();
+            for (QComboBox *list : {main.cmbDate, main.cmbMonth, main.cmbYear}) {
+                QCOMPARE(list->font(), Verdana(8.25));
+                for (int opening = 0; opening < 2; ++opening) {
+                    list->showPopup();
+                    QVERIFY(list->view()->isVisible());
+                    QCOMPARE(list->view()->font(), list->font());
+                    list->hidePopup();
+                }
+            }
+        }
     }
 
     void everyControlCarriesItsName()

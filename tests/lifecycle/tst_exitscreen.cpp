@@ -144,6 +144,10 @@ private slots:
         // The message box lies wholly outside what the frame shows.
         QVERIFY(VisiblePart(message, message->rect()).isEmpty());
         QCOMPARE(QApplication::focusWidget(), close);
+        // A window to screen readers, named by its caption.
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&screen);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), u"Kemaris v2.10"_s);
         // Both frames are announced by their own captions.
         for (const char *name : {"Frame2", "Frame6"}) {
             auto *frame = Child<QGroupBox>(&screen, name);

@@ -574,6 +574,9 @@ private slots:
         });
         QVERIFY(StartUp());
 
+        // The exit screen that each switch brings up and hides again never
+        // reaches the screen: it would flash, and a desktop would hand it
+        // the keyboard meant for the window switched to.
         getSign();
         QCOMPARE(Forms::loadedKinds(), (QList<FormKind>{FormKind::Display, FormKind::NagScreen}));
         QPointer<FrmNagScreen2> exitScreen = &Forms::frmNagScreen2();
@@ -598,6 +601,13 @@ private slots:
             QVERIFY(exitScreen->isHidden());
             QCOMPARE(Child<QLabel>(exitScreen.data(), "Label2")->text(), appeal);
         }
+        QCOMPARE(desktop.events.count(u"show: frmNagScreen2"_s), 0);
+        QCOMPARE(desktop.events.count(u"show: frmDisplay"_s), 3);
+        QCOMPARE(desktop.events.count(u"show: frmMain"_s), 3); // the start, and two Backs
+        // Closing the report window does bring it up, on top.
+        Forms::frmDisplay().close();
+        QVERIFY(exitScreen->isVisible());
+        QCOMPARE(desktop.events.count(u"show: frmNagScreen2"_s), 1);
         QCOMPARE(desktop.messageTexts(), QStringList{Question}); // asked once in the whole run
         QCOMPARE(desktop.ends, 0);
     }

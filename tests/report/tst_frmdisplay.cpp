@@ -255,8 +255,8 @@ private slots:
             QVERIFY(desktop.messages.isEmpty());
         }
         QCOMPARE(desktop.saveDialogs.size(), replaced ? 1 : 2);
-        if (!replaced)
-            QCOMPARE(desktop.saveDialogs[1].fileName, target);
+        if (!replaced) // with the name as typed
+            QCOMPARE(desktop.saveDialogs[1].fileName, QDir(scratch.path()).filePath(u"report"_s));
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().startsWith("{\\rtf1"), replaced);
