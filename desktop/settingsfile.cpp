@@ -49,11 +49,10 @@ bool SettingsFile::write(const QString &section, const QString &key, const QStri
     if (!usable())
         return false;
     // QSettings waits as long as its lock is there, and a lock cut short by
-    // a crash stays until it is thirty seconds old; so the lock is cleared
-    // (or found held by another live writer) here first, without waiting.
-    {
-        QLockFile lock(m_path + u".lock"_s);
-        QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // a crash stays until it is thirty seconds old; so a lock left there is
+    // cleared (or found held by another live writer) first, without waiting.
+    if (const QString lockPath = m_path + u".lock"_s; QFileInfo::exists(lockPath)) {
+        QLockFile lock(lockPath);
         if (TakeLock(lock) != LockOutcome::Taken)
             return false;
     }
