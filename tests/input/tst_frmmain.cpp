@@ -423,18 +423,8 @@ private slots:
         auto *label = main.findChild<LinkLabel *>(element);
         if (label == main.lblCobrand)
             main.bringToFront(FrmMain::Promotion::CoBrand);
-        if (doubleClick) {
-            DoubleClick(label);
-        } else {
-            for (int click = 0; click < 2; ++click) {
-                if (label)
-                    QTest::mouseClick(label, Qt::LeftButton);
-                else
-                    main.findChild<QAction *>(element)->trigger();
-            }
-        }
-        const QString address = u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page="_s + page;
-        QCOMPARE(desktop.openedAddresses(), QStringList(doubleClick ? 1 : 2, address));
+        UsePageLink(&main, element, doubleClick);
+        QCOMPARE(desktop.openedAddresses(), QStringList(doubleClick ? 1 : 2, PageLinkAddress(page)));
         QVERIFY(Forms::isLoaded(FormKind::Main));
         QVERIFY(desktop.messages.isEmpty());
 

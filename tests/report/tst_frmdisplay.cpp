@@ -351,18 +351,8 @@ private slots:
             label->show();
             label->raise();
         }
-        if (doubleClick) {
-            DoubleClick(label);
-        } else {
-            for (int click = 0; click < 2; ++click) {
-                if (label)
-                    QTest::mouseClick(label, Qt::LeftButton);
-                else
-                    display.findChild<QAction *>(element)->trigger();
-            }
-        }
-        const QString address = u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page="_s + page;
-        const QStringList expected(doubleClick ? 1 : 2, address);
+        UsePageLink(&display, element, doubleClick);
+        const QStringList expected(doubleClick ? 1 : 2, PageLinkAddress(page));
         QCOMPARE(desktop.openedAddresses(), expected);
         display.mkmoney->trigger();
         QCOMPARE(desktop.openedAddresses(), expected);

@@ -5,8 +5,11 @@
 
 #include "textfit.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 void UnloadEverything(FakeDesktop &desktop)
 {
@@ -35,6 +38,26 @@ void DoubleClick(QWidget *widget)
     QTest::mouseClick(widget, Qt::LeftButton);
     QTest::mouseDClick(widget, Qt::LeftButton); // the double-click event alone
     QTest::mouseRelease(widget, Qt::LeftButton);
+}
+
+void UsePageLink(QWidget *window, const QString &element, bool doubleClick)
+{
+    auto *label = window->findChild<QWidget *>(element);
+    if (doubleClick) {
+        DoubleClick(label);
+        return;
+    }
+    for (int click = 0; click < 2; ++click) {
+        if (label)
+            QTest::mouseClick(label, Qt::LeftButton);
+        else
+            window->findChild<QAction *>(element)->trigger();
+    }
+}
+
+QString PageLinkAddress(const QString &page)
+{
+    return u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page="_s + page;
 }
 
 void AddPageLinkRows()

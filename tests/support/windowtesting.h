@@ -23,3 +23,9 @@ void AddPageLinkRows();
 // A double-click as the windowing system delivers it to a widget: a press
 // and release, then a double-click event and its release.
 void DoubleClick(QWidget *widget);
+
+// Uses a page link of a window as a row of AddPageLinkRows says: a link
+// label clicked twice or double-clicked, a menu entry chosen twice.
+void UsePageLink(QWidget *window, const QString &element, bool doubleClick);
+// The address of the maker's page with the given key.
+QString PageLinkAddress(const QString &page);
