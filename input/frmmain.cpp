@@ -82,7 +82,9 @@ protected:
     void changeEvent(QEvent *event) override
     {
         if (event->type() == QEvent::FontChange && !m_popupMade) {
-            QWidget::changeEvent(event); // the pop-up takes the font when it opens
+            // Past QComboBox's handling, which would make the pop-up now;
+            // the pop-up takes the font when it opens.
+            QWidget::changeEvent(event); // NOLINT(bugprone-parent-virtual-call)
             return;
         }
         QComboBox::changeEvent(event);
