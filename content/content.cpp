@@ -27,11 +27,6 @@ QString PortraitPath(QStringView stem)
     return u":/portraits/"_s + stem.toString() + u".svg"_s;
 }
 
-QString IconPath()
-{
-    return u":/icon/kemaris.svg"_s;
-}
-
 QString ExitPromoText()
 {
     return ReadText(u"exit-promo");

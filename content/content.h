@@ -14,7 +14,6 @@ QString TextPath(QStringView stem);
 QString ReadText(QStringView stem);
 
 QString PortraitPath(QStringView stem);
-QString IconPath();
 
 // The icon drawn at build time at a few sizes: premultiplied ARGB pixels
 // (0xAARRGGBB), size x size of them, line by line.

@@ -9,6 +9,8 @@
 #include <QSvgRenderer>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 Q_DECLARE_METATYPE(Sign)
@@ -110,9 +112,17 @@ private slots:
 
     void icon()
     {
-        QSvgRenderer renderer(Content::IconPath());
+        QSvgRenderer renderer(QString::fromUtf8(KEMARIS_ICON_SVG));
         QVERIFY(renderer.isValid());
         QCOMPARE(renderer.defaultSize().width(), renderer.defaultSize().height());
+        // Drawn at build time at the sizes a window icon is offered in.
+        QList<int> sizes;
+        for (const Content::IconPixels &picture : Content::ProgramIconPixels()) {
+            sizes << picture.size;
+            const quint32 *end = picture.argb + qsizetype(picture.size) * picture.size;
+            QVERIFY(std::any_of(picture.argb, end, [](quint32 pixel) { return qAlpha(pixel) == 255; }));
+        }
+        QCOMPARE(sizes, (QList<int>{16, 32, 64, 128}));
     }
 
     void exitPromoText()
