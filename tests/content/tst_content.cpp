@@ -122,7 +122,7 @@ private slots:
             const quint32 *end = picture.argb + qsizetype(picture.size) * picture.size;
             QVERIFY(std::any_of(picture.argb, end, [](quint32 pixel) { return qAlpha(pixel) == 255; }));
         }
-        QCOMPARE(sizes, (QList<int>{16, 32, 64, 128}));
+        QCOMPARE(sizes, (QList<int>{16, 32, 48, 64}));
     }
 
     void exitPromoText()
