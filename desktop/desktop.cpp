@@ -10,6 +10,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <system_error>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -123,15 +125,66 @@ QDate QtDesktop::today()
     return QDate::currentDate();
 }
 
+QtDesktop::~QtDesktop()
+{
+    finishWritingSettings();
+}
+
 QString QtDesktop::readSetting(const QString &application, const QString &section, const QString &key)
 {
+    {
+        const std::lock_guard guard(m_settingsMutex);
+        for (auto it = m_waiting.crbegin(); it != m_waiting.crend(); ++it) {
+            if (it->application == application && it->section == section && it->key == key)
+                return it->value;
+        }
+    }
+    // The file is read only when nothing is being written to it.
+    finishWritingSettings();
     return SettingsFile(Brand::MakerName, application).read(section, key);
 }
 
 void QtDesktop::writeSetting(const QString &application, const QString &section, const QString &key,
                              const QString &value)
 {
-    SettingsFile(Brand::MakerName, application).write(section, key, value);
+    {
+        const std::lock_guard guard(m_settingsMutex);
+        m_waiting.append({application, section, key, value});
+        if (m_writing)
+            return; // the writer takes it in its turn
+        m_writing = true;
+    }
+    if (m_writer.valid())
+        m_writer.get(); // a writer that has found nothing more to write and is ending
+    try {
+        m_writer = std::async(std::launch::async, [this] { writeWaitingSettings(); });
+    } catch (const std::system_error &) {
+        writeWaitingSettings(); // no thread to be had: written here
+    }
+}
+
+void QtDesktop::writeWaitingSettings()
+{
+    for (;;) {
+        Setting next;
+        {
+            const std::lock_guard guard(m_settingsMutex);
+            if (m_waiting.isEmpty()) {
+                m_writing = false;
+                return;
+            }
+            next = m_waiting.first(); // reads back from the list until it is on disk
+        }
+        SettingsFile(Brand::MakerName, next.application).write(next.section, next.key, next.value);
+        const std::lock_guard guard(m_settingsMutex);
+        m_waiting.removeFirst();
+    }
+}
+
+void QtDesktop::finishWritingSettings()
+{
+    if (m_writer.valid())
+        m_writer.get();
 }
 
 void QtDesktop::endProcess(int exitCode)

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QUrl>
+
+#include <future>
+#include <mutex>
 
 class QPrinter;
 class QWidget;
@@ -60,6 +64,11 @@ public:
 
 class QtDesktop final : public Desktop {
 public:
+    QtDesktop() = default;
+    ~QtDesktop() override; // waits for the settings still being written
+    QtDesktop(const QtDesktop &) = delete;
+    QtDesktop &operator=(const QtDesktop &) = delete;
+
     Answer message(QWidget *parent, const QString &text, Icon icon, Buttons buttons) override;
     QString saveFileName(QWidget *parent, const SaveDialog &dialog) override;
     bool setUpPrinter(QWidget *parent, QPrinter &printer, const PrintDialog &dialog) override;
@@ -73,7 +82,21 @@ public:
     bool ended() const { return m_ended; }
     int exitCode() const { return m_exitCode; }
 
+    // A setting is written to disk on another thread (a write syncs a lock
+    // and the file, milliseconds the first window would otherwise wait for)
+    // and reads back at once. Waits until all written so far are on disk.
+    void finishWritingSettings();
+
 private:
+    struct Setting {
+        QString application, section, key, value;
+    };
+    void writeWaitingSettings(); // on the writer's thread
+
     bool m_ended = false;
     int m_exitCode = 0;
+    std::mutex m_settingsMutex; // guards the two below
+    QList<Setting> m_waiting;   // in the order set; the first may be being written
+    bool m_writing = false;
+    std::future<void> m_writer; // used on the program's thread only
 };

@@ -1,6 +1,7 @@
 // The per-user settings file: what a crash, a power cut or another program
 // can leave in its place never makes the program wait, never reads as a
 // stored value unless it is one, and is never written over.
+#include "desktop/desktop.h"
 #include "desktop/settingsfile.h"
 
 #include <QDir>
@@ -74,6 +75,36 @@ private slots:
         QCOMPARE(file.read(u"Settings"_s, u"Key"_s), u"value"_s);
         QCOMPARE(QSettings(file.path(), QSettings::IniFormat).value(u"Settings/Key"_s).toString(), u"value"_s);
         QVERIFY(!QFileInfo::exists(file.path() + u".lock"_s));
+    }
+
+    // The program's store writes on another thread: every value reads back
+    // at once, the last value of a key is the one left on disk, and nothing
+    // set is lost when the program ends while a write is under way.
+    void programStoreWritesBehind()
+    {
+        const QString other = Application + u"-other"_s;
+        {
+            QtDesktop desktop;
+            for (int i = 1; i <= 20; ++i) {
+                desktop.writeSetting(Application, u"Settings"_s, u"Key"_s, QString::number(i));
+                QCOMPARE(desktop.readSetting(Application, u"Settings"_s, u"Key"_s), QString::number(i));
+            }
+            desktop.writeSetting(other, u"Settings"_s, u"Key"_s, u"other"_s);
+            desktop.writeSetting(Application, u"Section"_s, u"Key"_s, u"second section"_s);
+            QCOMPARE(desktop.readSetting(Application, u"Section"_s, u"Key"_s), u"second section"_s);
+            QCOMPARE(desktop.readSetting(Application, u"Settings"_s, u"Missing"_s), QString());
+
+            desktop.finishWritingSettings();
+            QCOMPARE(SettingsFile(Organization, Application).read(u"Settings"_s, u"Key"_s), u"20"_s);
+
+            desktop.writeSetting(Application, u"Settings"_s, u"Key"_s, u"last"_s);
+        } // ends with that write possibly still under way
+        const SettingsFile file(Organization, Application);
+        QCOMPARE(file.read(u"Settings"_s, u"Key"_s), u"last"_s);
+        QCOMPARE(file.read(u"Section"_s, u"Key"_s), u"second section"_s);
+        QCOMPARE(SettingsFile(Organization, other).read(u"Settings"_s, u"Key"_s), u"other"_s);
+        QVERIFY(!QFileInfo::exists(file.path() + u".lock"_s));
+        QCOMPARE(QtDesktop().readSetting(Application, u"Settings"_s, u"Key"_s), u"last"_s);
     }
 
     void leftovers_data()

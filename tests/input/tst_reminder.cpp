@@ -219,6 +219,7 @@ private slots:
         QCOMPARE(real.readSetting(Application, section, ScrambleText(u"Duration"_s)), value);
         QCOMPARE(ReminderDateFromText(UnscrambleText(real.readSetting(Application, section, ScrambledKey))), date);
 
+        real.finishWritingSettings();
         QFile file(fileName);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(fileName));
         const QByteArray stored = file.readAll();
