@@ -1,6 +1,7 @@
 #include "content/brand.h"
 #include "content/project.h"
 #include "desktop/desktop.h"
+#include "forms/fontstandins.h"
 #include "forms/formkit.h"
 #include "forms/programstyle.h"
 #include "lifecycle/startup.h"
@@ -8,16 +9,15 @@
 #include <QApplication>
 #include <QStyle>
 
-#include <fontconfig/fontconfig.h>
-
 #include <thread>
 
 int main(int argc, char *argv[])
 {
-    // Reading the system's font configuration takes milliseconds that the
-    // first window would wait for; it is read on another core while Qt
-    // starts. (Font configuration is safe to use from several threads.)
-    std::thread fontConfiguration([] { FcInit(); });
+    // Reading the system's font configuration and finding the stand-ins of
+    // missing font families take milliseconds that the first window would
+    // wait for; they are done on another core while Qt starts. (Font
+    // configuration is safe to use from several threads.)
+    std::thread fontConfiguration(ReadFontConfiguration);
     QApplication app(argc, argv);
     fontConfiguration.join();
     QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
