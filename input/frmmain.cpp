@@ -193,14 +193,17 @@ void FrmMain::buildMenus()
 void FrmMain::formLoad()
 {
     RemindAboutUpdate();
+    // Each list is filled in one go: one insertion into its model, not one per item.
+    QStringList days;
     for (int day = 1; day <= 31; ++day)
-        cmbDate->addItem(QString::number(day));
-    const char *const months[] = {"January", "February", "March",     "April",   "May",      "June",
-                                  "July",    "August",   "September", "October", "November", "December"};
-    for (const char *month : months)
-        cmbMonth->addItem(QString::fromLatin1(month));
+        days << QString::number(day);
+    cmbDate->addItems(days);
+    cmbMonth->addItems({u"January"_s, u"February"_s, u"March"_s, u"April"_s, u"May"_s, u"June"_s, u"July"_s,
+                        u"August"_s, u"September"_s, u"October"_s, u"November"_s, u"December"_s});
+    QStringList years;
     for (int year = 1900; year <= 2099; ++year)
-        cmbYear->addItem(QString::number(year));
+        years << QString::number(year);
+    cmbYear->addItems(years);
     cmbMonth->setCurrentIndex(0);
     cmbDate->setCurrentIndex(0);
     cmbYear->setCurrentIndex(50);
