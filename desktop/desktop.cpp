@@ -134,10 +134,13 @@ QString QtDesktop::readSetting(const QString &application, const QString &sectio
 {
     {
         const std::lock_guard guard(m_settingsMutex);
-        for (auto it = m_waiting.crbegin(); it != m_waiting.crend(); ++it) {
-            if (it->application == application && it->section == section && it->key == key)
-                return it->value;
+        const Setting *latest = nullptr;
+        for (const Setting &setting : std::as_const(m_waiting)) {
+            if (setting.application == application && setting.section == section && setting.key == key)
+                latest = &setting;
         }
+        if (latest)
+            return latest->value;
     }
     // The file is read only when nothing is being written to it.
     finishWritingSettings();
