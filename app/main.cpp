@@ -18,12 +18,10 @@ int main(int argc, char *argv[])
     // wait for; they are done on another core while Qt starts. (Font
     // configuration is safe to use from several threads.)
     std::thread fontConfiguration(ReadFontConfiguration);
-    // Likewise the single-copy lock, which is synced to disk.
-    QApplication::setApplicationName(Brand::ApplicationTitle);
-    TakeSingleCopyLockAhead();
     QApplication app(argc, argv);
     fontConfiguration.join();
     QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
+    QApplication::setApplicationName(Brand::ApplicationTitle);
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setDesktopFileName(Project::ApplicationId);
     // The program ends through its exit screen, not when a window closes.

@@ -13,7 +13,6 @@
 #include <QStandardPaths>
 
 #include <cmath>
-#include <future>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -64,30 +63,14 @@ QLockFile &SingleCopyLock()
     return lock;
 }
 
-namespace {
-
-std::future<LockOutcome> lockTakenAhead;
-
-} // namespace
-
-void TakeSingleCopyLockAhead()
-{
-    lockTakenAhead = std::async(std::launch::async, [] { return TakeLock(SingleCopyLock()); });
-}
-
 bool StartUp()
 {
     QLockFile &lock = SingleCopyLock();
-    LockOutcome outcome = LockOutcome::Taken;
-    if (lockTakenAhead.valid())
-        outcome = lockTakenAhead.get();
-    else if (!lock.isLocked())
-        outcome = TakeLock(lock);
     // Only a lock that another running copy holds stops this one. A lock left
     // behind by a copy that crashed is taken over, and one that cannot be
     // made at all (no runtime folder, a full or read-only disk, a folder in
     // its place) is no sign of another copy: the program runs without it.
-    if (outcome == LockOutcome::HeldByLiveProcess) {
+    if (!lock.isLocked() && TakeLock(lock) == LockOutcome::HeldByLiveProcess) {
         Desktop::current().message(nullptr, u"Application is already running"_s, Desktop::Icon::Information);
         UnloadAllForms();
         return false;

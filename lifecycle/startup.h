@@ -16,10 +16,6 @@ void CoBrand_Randomize();
 // The lock that keeps a second copy from running, held for the life of the
 // first. Lives in the user's own runtime folder.
 QLockFile &SingleCopyLock();
-// Starts taking that lock on another thread, so that its disk writes are
-// done while Qt starts; StartUp takes the outcome. Needs no application
-// object; the application's name is to be set before.
-void TakeSingleCopyLockAhead();
 
 // The start-up sequence. False when the program is not to go on (a second
 // copy, which has told the user and ended).
