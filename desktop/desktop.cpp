@@ -132,16 +132,9 @@ QtDesktop::~QtDesktop()
 
 QString QtDesktop::readSetting(const QString &application, const QString &section, const QString &key)
 {
-    {
-        const std::lock_guard guard(m_settingsMutex);
-        const Setting *latest = nullptr;
-        for (const Setting &setting : std::as_const(m_waiting)) {
-            if (setting.application == application && setting.section == section && setting.key == key)
-                latest = &setting;
-        }
-        if (latest)
-            return latest->value;
-    }
+    const auto set = m_setThisSession.constFind({application, section, key});
+    if (set != m_setThisSession.cend())
+        return *set;
     // The file is read only when nothing is being written to it.
     finishWritingSettings();
     return SettingsFile(Brand::MakerName, application).read(section, key);
@@ -150,6 +143,7 @@ QString QtDesktop::readSetting(const QString &application, const QString &sectio
 void QtDesktop::writeSetting(const QString &application, const QString &section, const QString &key,
                              const QString &value)
 {
+    m_setThisSession.insert({application, section, key}, value);
     {
         const std::lock_guard guard(m_settingsMutex);
         m_waiting.append({application, section, key, value});
@@ -176,11 +170,13 @@ void QtDesktop::writeWaitingSettings()
                 m_writing = false;
                 return;
             }
-            next = m_waiting.first(); // reads back from the list until it is on disk
+            next = m_waiting.takeFirst();
         }
-        SettingsFile(Brand::MakerName, next.application).write(next.section, next.key, next.value);
-        const std::lock_guard guard(m_settingsMutex);
-        m_waiting.removeFirst();
+        try {
+            SettingsFile(Brand::MakerName, next.application).write(next.section, next.key, next.value);
+        } catch (const std::exception &) {
+            // Not stored, as when the disk refuses it; the next one is tried.
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <future>
@@ -83,8 +85,11 @@ public:
     int exitCode() const { return m_exitCode; }
 
     // A setting is written to disk on another thread (a write syncs a lock
-    // and the file, milliseconds the first window would otherwise wait for)
-    // and reads back at once. Waits until all written so far are on disk.
+    // and the file, milliseconds the first window would otherwise wait for).
+    // What the program set reads back as set for the rest of the session,
+    // whether or not the disk took it. The program waits for the writes when
+    // it ends normally; a crash or a kill within milliseconds of a write
+    // loses that write. Waits until all set so far are written.
     void finishWritingSettings();
 
 private:
@@ -95,8 +100,9 @@ private:
 
     bool m_ended = false;
     int m_exitCode = 0;
-    std::mutex m_settingsMutex; // guards the two below
-    QList<Setting> m_waiting;   // in the order set; the first may be being written
+    QHash<QStringList, QString> m_setThisSession; // by application, section and key
+    std::mutex m_settingsMutex;                   // guards the two below
+    QList<Setting> m_waiting;                     // in the order set
     bool m_writing = false;
     std::future<void> m_writer; // used on the program's thread only
 };

@@ -107,6 +107,25 @@ private slots:
         QCOMPARE(QtDesktop().readSetting(Application, u"Settings"_s, u"Key"_s), u"last"_s);
     }
 
+    // A value the disk refuses (here a folder stands in the file's place)
+    // still reads back as set for the rest of the session, the same before
+    // and after the writer has tried: the update reminder, asked twice at
+    // start, gets one answer. The next session finds nothing stored.
+    void programStoreWhenTheDiskRefuses()
+    {
+        const QString path = SettingsFile(Organization, Application).path();
+        QVERIFY(QDir().mkpath(path));
+        {
+            QtDesktop desktop;
+            desktop.writeSetting(Application, u"Settings"_s, u"Key"_s, u"set"_s);
+            QCOMPARE(desktop.readSetting(Application, u"Settings"_s, u"Key"_s), u"set"_s);
+            desktop.finishWritingSettings();
+            QCOMPARE(desktop.readSetting(Application, u"Settings"_s, u"Key"_s), u"set"_s);
+        }
+        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(QtDesktop().readSetting(Application, u"Settings"_s, u"Key"_s), QString());
+    }
+
     void leftovers_data()
     {
         QTest::addColumn<QString>("leftover");

@@ -220,6 +220,7 @@ private slots:
         QCOMPARE(ReminderDateFromText(UnscrambleText(real.readSetting(Application, section, ScrambledKey))), date);
 
         real.finishWritingSettings();
+        QCOMPARE(QtDesktop().readSetting(Application, section, ScrambledKey), value); // through the file
         QFile file(fileName);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(fileName));
         const QByteArray stored = file.readAll();
