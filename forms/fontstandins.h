@@ -13,5 +13,6 @@
 void ReadFontConfiguration();
 
 // The family to ask for in place of the given one: its stand-in once
-// ReadFontConfiguration has run (and returned), else the family itself.
+// ReadFontConfiguration has returned, else the family itself. Not to be
+// called while ReadFontConfiguration runs (main joins its thread first).
 QString FontFamily(const QString &family);
