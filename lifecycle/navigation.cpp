@@ -9,6 +9,24 @@
 
 #include <optional>
 
+namespace {
+
+// Shows the window moved to, then unloads the one left behind, whose unload
+// step brings up the exit screen (the main-window close rule); that is hidden
+// again, without ever reaching the screen, and the window moved to is active.
+void showInPlaceOf(QWidget &shown, FormKind leftBehind)
+{
+    shown.show();
+    {
+        const ExitScreenKeptOffScreen offScreen;
+        Forms::unload(leftBehind);
+        HideExitScreen();
+    }
+    shown.activateWindow();
+}
+
+} // namespace
+
 void GetSign()
 {
     FrmMain &main = Forms::frmMain();
@@ -23,28 +41,16 @@ void GetSign()
         display.writeReport();
     }
     display.moveToReportStart();
-    display.show();
-    {
-        const ExitScreenKeptOffScreen offScreen;
-        // The personal-details window is discarded here; nothing of it may be used below.
-        Forms::unload(FormKind::Main);
-        HideExitScreen();
-    }
-    display.activateWindow();
+    // The personal-details window is discarded here; nothing of it may be used below.
+    showInPlaceOf(display, FormKind::Main);
 }
 
 void GoBack()
 {
     FrmMain &main = Forms::frmMain(); // a fresh window, loaded now
     main.resetPersonalDetails();
-    main.show();
-    {
-        const ExitScreenKeptOffScreen offScreen;
-        // The report window is discarded here; nothing of it may be used below.
-        Forms::unload(FormKind::Display);
-        HideExitScreen();
-    }
-    main.activateWindow();
+    // The report window is discarded here; nothing of it may be used below.
+    showInPlaceOf(main, FormKind::Display);
 }
 
 void ExitFromReport()
