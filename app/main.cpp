@@ -7,6 +7,7 @@
 #include "lifecycle/startup.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QStyle>
 
 #include <thread>
@@ -20,6 +21,12 @@ int main(int argc, char *argv[])
     std::thread fontConfiguration(ReadFontConfiguration);
     QApplication app(argc, argv);
     fontConfiguration.join();
+    // The menu bar asks the session bus whether a global menu is there, and
+    // the accessibility bridge asks it for the assistive tools' bus. The
+    // connection (socket, authentication, greeting) is made on another thread
+    // while this one takes the lock and builds the first window, instead of
+    // being waited for there. The thread is joined when main returns.
+    const std::jthread sessionBus([] { QDBusConnection::sessionBus(); });
     QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
     QApplication::setApplicationName(Brand::ApplicationTitle);
     QApplication::setWindowIcon(ProgramIcon());
