@@ -70,6 +70,12 @@ QLineEdit *formBox(QWidget *parent, const QString &text)
 
 } // namespace
 
+QList<QFont> FrmNagScreen2::Fonts()
+{
+    return {Verdana(8.25), Verdana(9.75, true),   FormFont(u"MS Sans Serif"_s, 18), Verdana(14.25), Verdana(8.25, true),
+            Verdana(9),    Verdana(9, true, true)};
+}
+
 FrmNagScreen2::FrmNagScreen2()
 {
     Named(this, "frmNagScreen2");

@@ -2,21 +2,35 @@
 
 #include "desktop/desktop.h"
 #include "desktop/lockfiles.h"
+#include "forms/formkit.h"
 #include "input/frmmain.h"
 #include "input/updatereminder.h"
+#include "lifecycle/frmnagscreen2.h"
 #include "lifecycle/random.h"
 #include "lifecycle/shutdown.h"
 #include "lifecycle/windows.h"
+#include "report/frmdisplay.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QTimer>
 
+#include <chrono>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
 qint16 intCoBrandRandomNumber = 0;
+
+namespace {
+
+// How long after the personal-details window shows the fonts of the next
+// windows are loaded: by then it has been painted.
+constexpr std::chrono::milliseconds FontsAheadDelay{250};
+
+} // namespace
 
 qint16 CoBrandPick(float r)
 {
@@ -79,5 +93,11 @@ bool StartUp()
     RemindAboutUpdate();
     Forms::frmMain().show();
     CoBrand_Randomize();
+    // The fonts of the windows Get sign brings up (the report window, and the
+    // exit screen it loads on the way) are loaded while the person types,
+    // a moment after this window has been painted, instead of while they
+    // wait for the report.
+    QTimer::singleShot(FontsAheadDelay, QCoreApplication::instance(),
+                       [] { LoadFontsAhead(FrmDisplay::Fonts() + FrmNagScreen2::Fonts()); });
     return true;
 }

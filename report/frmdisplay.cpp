@@ -6,6 +6,7 @@
 #include "desktop/webpages.h"
 #include "forms/formkit.h"
 #include "forms/linklabel.h"
+#include "report/reportdocument.h"
 #include "report/richtextbox.h"
 #include "report/writereport.h"
 
@@ -23,6 +24,15 @@ QList<PictureBox::Image> FrmDisplay::IMGList()
     for (const Sign sign : AllSigns)
         images.append({PortraitPath(sign), DisplayName(sign)});
     return images;
+}
+
+QList<QFont> FrmDisplay::Fonts()
+{
+    QFont reportHeading = ReportStyle::BaseFont();
+    reportHeading.setBold(true);
+    return {Verdana(8.25),     Verdana(8.25, true, true),          Verdana(9, true, true),
+            Verdana(12, true), FormFont(u"MS Sans Serif"_s, 8.25), ReportStyle::BaseFont(),
+            reportHeading};
 }
 
 FrmDisplay::FrmDisplay() : MainForm(FormKind::Display, "frmDisplay", Colors::Slate)

@@ -50,6 +50,9 @@ public:
     QAction *mnuBack = nullptr;
     QAction *mnuExit = nullptr;
 
+    // The fonts of the window's controls and of its report.
+    static QList<QFont> Fonts();
+
     // The twelve portraits in sign-number order.
     static QList<PictureBox::Image> IMGList();
 
