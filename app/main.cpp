@@ -10,7 +10,24 @@
 #include <QDBusConnection>
 #include <QStyle>
 
+#include <system_error>
 #include <thread>
+
+namespace {
+
+// Runs the work on a thread of its own, or here and now when no thread can
+// be started.
+std::jthread OnAnotherThread(void (*work)())
+{
+    try {
+        return std::jthread(work);
+    } catch (const std::system_error &) {
+        work();
+        return {};
+    }
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -18,15 +35,21 @@ int main(int argc, char *argv[])
     // missing font families take milliseconds that the first window would
     // wait for; they are done on another core while Qt starts. (Font
     // configuration is safe to use from several threads.)
-    std::thread fontConfiguration(ReadFontConfiguration);
+    std::jthread fontConfiguration = OnAnotherThread(ReadFontConfiguration);
     QApplication app(argc, argv);
-    fontConfiguration.join();
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
     // The menu bar asks the session bus whether a global menu is there, and
     // the accessibility bridge asks it for the assistive tools' bus. The
     // connection (socket, authentication, greeting) is made on another thread
     // while this one takes the lock and builds the first window, instead of
-    // being waited for there. The thread is joined when main returns.
-    const std::jthread sessionBus([] { QDBusConnection::sessionBus(); });
+    // being waited for there; the thread is joined when main returns.
+    // Connected from another thread, the bus hands on what it receives at
+    // once instead of from the first turn of the event loop. What it hands
+    // to objects of this thread still waits for the event loop; the only
+    // such object, the global menu's, is registered before the desktop is
+    // told of it.
+    const std::jthread sessionBus = OnAnotherThread([] { QDBusConnection::sessionBus(); });
     QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
     QApplication::setApplicationName(Brand::ApplicationTitle);
     QApplication::setWindowIcon(ProgramIcon());

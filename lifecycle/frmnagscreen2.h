@@ -62,7 +62,7 @@ public:
     QString placeholderOf(QWidget *box) const;
 
     // The fonts of the screen's controls, before the link to the maker's
-    // home page shrinks to fit where Verdana's stand-in runs wider.
+    // software page shrinks to fit where Verdana's stand-in runs wider.
     static QList<QFont> Fonts();
 
     void setVisible(bool visible) override;

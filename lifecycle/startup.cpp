@@ -77,6 +77,11 @@ QLockFile &SingleCopyLock()
     return lock;
 }
 
+QList<QFont> FontsOfGetSign()
+{
+    return FrmDisplay::Fonts() + FrmNagScreen2::Fonts();
+}
+
 bool StartUp()
 {
     QLockFile &lock = SingleCopyLock();
@@ -93,11 +98,9 @@ bool StartUp()
     RemindAboutUpdate();
     Forms::frmMain().show();
     CoBrand_Randomize();
-    // The fonts of the windows Get sign brings up (the report window, and the
-    // exit screen it loads on the way) are loaded while the person types,
-    // a moment after this window has been painted, instead of while they
-    // wait for the report.
-    QTimer::singleShot(FontsAheadDelay, QCoreApplication::instance(),
-                       [] { LoadFontsAhead(FrmDisplay::Fonts() + FrmNagScreen2::Fonts()); });
+    // The fonts of the windows Get sign brings up are loaded while the person
+    // types, a moment after this window has been painted, instead of while
+    // they wait for the report.
+    QTimer::singleShot(FontsAheadDelay, QCoreApplication::instance(), [] { LoadFontsAhead(FontsOfGetSign()); });
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QFont>
+#include <QList>
 
 class QLockFile;
 
@@ -16,6 +17,10 @@ void CoBrand_Randomize();
 // The lock that keeps a second copy from running, held for the life of the
 // first. Lives in the user's own runtime folder.
 QLockFile &SingleCopyLock();
+
+// The fonts of the windows Get sign brings up (the report window, and the
+// exit screen it loads on the way), which start-up loads ahead.
+QList<QFont> FontsOfGetSign();
 
 // The start-up sequence. False when the program is not to go on (a second
 // copy, which has told the user and ended).

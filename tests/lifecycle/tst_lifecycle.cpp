@@ -618,8 +618,9 @@ private slots:
     }
 
     // Start-up loads ahead the fonts of the windows Get sign brings up. A
-    // control of theirs set in a font not on those lists would load it at
-    // Get sign again, while the person waits.
+    // control of theirs set in a font not on the list would load it at Get
+    // sign again, while the person waits; a font on the list that nothing
+    // uses any more is loaded for nothing.
     void fontsLoadedAhead()
     {
         desktop.settings.insert(ReminderKey, storedDate(desktop.todayDate));
@@ -632,8 +633,9 @@ private slots:
                 .arg(font.italic() ? u", italic"_s : QString());
         };
         QSet<QString> ahead;
-        for (const QFont &font : FrmDisplay::Fonts() + FrmNagScreen2::Fonts())
+        for (const QFont &font : FontsOfGetSign())
             ahead.insert(key(font));
+        QSet<QString> used;
 
         QStringList missing;
         // The parts of a text box (its viewport, its scroll bars) draw no
@@ -646,6 +648,7 @@ private slots:
             return false;
         };
         const auto check = [&](const QString &where, const QFont &font) {
+            used.insert(key(font));
             if (!ahead.contains(key(font)))
                 missing << where + u": "_s + key(font);
         };
@@ -672,6 +675,8 @@ private slots:
             check(widget->objectName(), font);
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u"; "_s)));
+        const QSet<QString> unused = ahead - used;
+        QVERIFY2(unused.isEmpty(), qPrintable(QStringList(unused.begin(), unused.end()).join(u"; "_s)));
     }
 
     void exitScreenEnds_data()
