@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QStyle>
+#include <QThread>
 
 #include <system_error>
 #include <thread>
@@ -31,14 +32,24 @@ std::jthread OnAnotherThread(void (*work)())
 
 int main(int argc, char *argv[])
 {
-    // Reading the system's font configuration and finding the stand-ins of
-    // missing font families take milliseconds that the first window would
-    // wait for; they are done on another core while Qt starts. (Font
-    // configuration is safe to use from several threads.)
-    std::jthread fontConfiguration = OnAnotherThread(ReadFontConfiguration);
+    // Qt takes the first thread that uses it for its main one: this one is
+    // made known before any other starts.
+    QThread::currentThread();
+    // The lock's folder, when the user has no runtime folder, is named after
+    // the application.
+    QApplication::setApplicationName(Brand::ApplicationTitle);
+    // Taking the single-copy lock (a disk sync), reading the system's font
+    // configuration and finding the stand-ins of missing font families take
+    // milliseconds that the first window would wait for; they are done on
+    // another core while Qt starts. (Font configuration is safe to use from
+    // several threads.) StartUp finds the lock taken, or tries again.
+    std::jthread aheadOfQt = OnAnotherThread([] {
+        TakeSingleCopyLock();
+        ReadFontConfiguration();
+    });
     QApplication app(argc, argv);
-    if (fontConfiguration.joinable())
-        fontConfiguration.join();
+    if (aheadOfQt.joinable())
+        aheadOfQt.join();
     // The menu bar asks the session bus whether a global menu is there, and
     // the accessibility bridge asks it for the assistive tools' bus. The
     // connection (socket, authentication, greeting) is made on another thread
@@ -51,7 +62,6 @@ int main(int argc, char *argv[])
     // told of it.
     const std::jthread sessionBus = OnAnotherThread([] { QDBusConnection::sessionBus(); });
     QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
-    QApplication::setApplicationName(Brand::ApplicationTitle);
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setDesktopFileName(Project::ApplicationId);
     // The program ends through its exit screen, not when a window closes.

@@ -77,6 +77,13 @@ QLockFile &SingleCopyLock()
     return lock;
 }
 
+void TakeSingleCopyLock()
+{
+    QLockFile &lock = SingleCopyLock();
+    if (!lock.isLocked())
+        TakeLock(lock);
+}
+
 QList<QFont> FontsOfGetSign()
 {
     return FrmDisplay::Fonts() + FrmNagScreen2::Fonts();

@@ -43,6 +43,7 @@
 
 #include <cmath>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -368,19 +369,36 @@ private slots:
         QTest::addColumn<QString>("leftover");
         QTest::addColumn<bool>("starts");
         QTest::addColumn<bool>("locked"); // holds the lock once started
-        QTest::newRow("empty file") << u"empty"_s << true << true;
-        QTest::newRow("junk") << u"junk"_s << true << true;
-        QTest::newRow("another host's copy") << u"other host"_s << true << true;
-        QTest::newRow("a copy that has gone") << u"gone"_s << true << true;
-        QTest::newRow("an empty folder") << u"empty folder"_s << true << true;
-        QTest::newRow("a folder with a file in it") << u"full folder"_s << true << false;
-        QTest::newRow("held by a running copy") << u"live"_s << false << false;
+        // The program tries to take the lock on another thread while Qt
+        // starts; StartUp keeps a lock taken there and tries again when it
+        // was not.
+        QTest::addColumn<bool>("takenAhead");
+        const struct {
+            const char *name;
+            QString leftover;
+            bool starts;
+            bool locked;
+        } cases[] = {
+            {"nothing", u"none"_s, true, true},
+            {"empty file", u"empty"_s, true, true},
+            {"junk", u"junk"_s, true, true},
+            {"another host's copy", u"other host"_s, true, true},
+            {"a copy that has gone", u"gone"_s, true, true},
+            {"an empty folder", u"empty folder"_s, true, true},
+            {"a folder with a file in it", u"full folder"_s, true, false},
+            {"held by a running copy", u"live"_s, false, false},
+        };
+        for (const auto &c : cases) {
+            QTest::newRow(c.name) << c.leftover << c.starts << c.locked << false;
+            QTest::addRow("%s, tried ahead on another thread", c.name) << c.leftover << c.starts << c.locked << true;
+        }
     }
     void leftoverLock()
     {
         QFETCH(QString, leftover);
         QFETCH(bool, starts);
         QFETCH(bool, locked);
+        QFETCH(bool, takenAhead);
         const QString path = SingleCopyLock().fileName();
         QProcess liveCopy;
         const auto cleanUp = qScopeGuard([&] {
@@ -391,6 +409,8 @@ private slots:
             QFile::remove(path);
         });
         QVERIFY(leaveBehind(leftover, path, liveCopy));
+        if (takenAhead)
+            std::thread(TakeSingleCopyLock).join();
 
         QCOMPARE(StartUp(), starts);
 
