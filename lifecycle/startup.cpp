@@ -1,7 +1,9 @@
 #include "lifecycle/startup.h"
 
+#include "content/brand.h"
 #include "desktop/desktop.h"
 #include "desktop/lockfiles.h"
+#include "forms/fontstandins.h"
 #include "forms/formkit.h"
 #include "input/frmmain.h"
 #include "input/updatereminder.h"
@@ -15,10 +17,12 @@
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 
 #include <chrono>
 #include <cmath>
+#include <system_error>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -82,6 +86,40 @@ void TakeSingleCopyLock()
     QLockFile &lock = SingleCopyLock();
     if (!lock.isLocked())
         TakeLock(lock);
+}
+
+std::jthread OnAnotherThread(void (*work)())
+{
+    try {
+        return std::jthread(work);
+    } catch (const std::system_error &) {
+        work();
+        return {};
+    }
+}
+
+void WorkAheadOfQt()
+{
+    // Taking the lock (a disk sync), reading the system's font configuration
+    // and finding the stand-ins of missing font families take milliseconds
+    // that the first window would wait for. (Font configuration is safe to
+    // use from several threads.)
+    TakeSingleCopyLock();
+    ReadFontConfiguration();
+}
+
+std::jthread StartAheadOfQt(void (*work)())
+{
+    // Qt takes the first thread it keeps data for (any QObject made, or
+    // QThread::currentThread(); not currentThreadId()) for its main one.
+    // The lock is read through a QFile when one is already there, so this
+    // thread must come first.
+    QThread::currentThread();
+    // It names the lock's folder when there is no runtime folder; set
+    // before the application object, which then leaves it as it is instead
+    // of writing it while the other thread reads it.
+    QCoreApplication::setApplicationName(Brand::ApplicationTitle);
+    return OnAnotherThread(work);
 }
 
 QList<QFont> FontsOfGetSign()

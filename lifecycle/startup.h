@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QList>
 
+#include <thread>
+
 class QLockFile;
 
 // Which promotion label of the personal-details window was put in front at
@@ -17,12 +19,25 @@ void CoBrand_Randomize();
 // The lock that keeps a second copy from running, held for the life of the
 // first. Lives in the user's own runtime folder.
 QLockFile &SingleCopyLock();
-// Tries to take that lock now, so that StartUp finds it taken. Safe on any
-// thread, also before the application object exists (once the main thread
-// has made itself known to Qt, and the application's name is set: it names
-// the folder when there is no runtime folder). StartUp tries again itself
-// when this did not take the lock.
+// Tries to take that lock now, so that StartUp finds it taken; StartUp
+// tries again itself when this did not. From one thread at a time, and
+// StartUp only once that thread is joined; before the application object
+// exists, only on the thread StartAheadOfQt starts.
 void TakeSingleCopyLock();
+
+// Runs the work on a thread of its own, or here and now when no thread can
+// be started.
+std::jthread OnAnotherThread(void (*work)());
+
+// The work start-up does while Qt starts, so that the first window need not
+// wait for it: takes the single-copy lock and reads the font configuration.
+void WorkAheadOfQt();
+
+// What the program does before its application object exists: makes this
+// thread known to Qt as its main one, names the application, and starts the
+// work on another thread. The caller joins that thread once the application
+// object is made, before StartUp.
+std::jthread StartAheadOfQt(void (*work)() = WorkAheadOfQt);
 
 // The fonts of the windows Get sign brings up (the report window, and the
 // exit screen it loads on the way), which start-up loads ahead.

@@ -420,6 +420,7 @@ private slots:
             QCOMPARE(desktop.ends, 0);
         } else {
             QCOMPARE(desktop.messageTexts(), QStringList{u"Application is already running"_s});
+            QCOMPARE(desktop.ends, 1);
             QCOMPARE(Forms::loadedKinds(), QList<FormKind>());
             QCOMPARE(liveCopy.state(), QProcess::Running);
         }
@@ -428,6 +429,56 @@ private slots:
             QCOMPARE(lockOwner(path), QByteArray::number(QCoreApplication::applicationPid()));
         if (leftover == u"full folder"_s)
             QVERIFY(QFile::exists(path + u"/someone's file"_s));
+    }
+
+    // What start-up does before the application object exists, in a process
+    // of its own as the program does it: the lock is taken on the other
+    // thread, in the folder named after the application when there is no
+    // runtime folder, and Qt keeps this thread for its main one although the
+    // other read a lock already there.
+    void workAheadOfQt_data()
+    {
+        QTest::addColumn<QString>("leftover");
+        QTest::addColumn<bool>("runtimeFolder");
+        QTest::addColumn<QString>("lockPath"); // under the scratch folder
+        QTest::newRow("nothing") << u"none"_s << true << u"runtime/kemaris.lock"_s;
+        QTest::newRow("a copy that has gone") << u"gone"_s << true << u"runtime/kemaris.lock"_s;
+        QTest::newRow("no runtime folder") << u"none"_s << false << u"data/Kemaris/kemaris.lock"_s;
+    }
+    void workAheadOfQt()
+    {
+        QFETCH(QString, leftover);
+        QFETCH(bool, runtimeFolder);
+        QFETCH(QString, lockPath);
+        QTemporaryDir scratch;
+        const QDir folder(scratch.path());
+        QVERIFY(folder.mkpath(u"home"_s) && folder.mkpath(u"runtime"_s));
+        QVERIFY(QFile::setPermissions(folder.filePath(u"runtime"_s),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QProcess unused;
+        QVERIFY(leaveBehind(leftover, folder.filePath(u"runtime/kemaris.lock"_s), unused));
+        // A file where the runtime folder and Qt's stand-in for it would go.
+        QVERIFY(QFile(folder.filePath(u"not a folder"_s)).open(QIODevice::WriteOnly));
+        const QString runtime = folder.filePath(runtimeFolder ? u"runtime"_s : u"not a folder"_s);
+
+        QProcessEnvironment environment;
+        environment.insert(u"PATH"_s, qEnvironmentVariable("PATH"));
+        environment.insert(u"HOME"_s, folder.filePath(u"home"_s));
+        environment.insert(u"XDG_RUNTIME_DIR"_s, runtime);
+        environment.insert(u"TMPDIR"_s, runtime);
+        environment.insert(u"XDG_DATA_HOME"_s, folder.filePath(u"data"_s));
+        environment.insert(u"XDG_CONFIG_HOME"_s, folder.filePath(u"config"_s));
+        QProcess probe;
+        probe.setProcessEnvironment(environment);
+        probe.start(QString::fromUtf8(AHEADPROBE), {});
+        QVERIFY(probe.waitForFinished(20000));
+        const QString errors = QString::fromLocal8Bit(probe.readAllStandardError());
+
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.exitCode(), 0);
+        QVERIFY2(!errors.contains(u"main() thread"_s), qPrintable(errors));
+        QCOMPARE(QString::fromLocal8Bit(probe.readAllStandardOutput()).trimmed(),
+                 u"held "_s + folder.filePath(lockPath));
     }
 
     // Two copies started at the same moment, over any leftover: exactly
