@@ -461,13 +461,18 @@ private slots:
         QVERIFY(QFile(folder.filePath(u"not a folder"_s)).open(QIODevice::WriteOnly));
         const QString runtime = folder.filePath(runtimeFolder ? u"runtime"_s : u"not a folder"_s);
 
-        QProcessEnvironment environment;
-        environment.insert(u"PATH"_s, qEnvironmentVariable("PATH"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The font configuration is kept to the end of the process, as every
+        // program keeps it; the sanitizer build would call that a leak.
+        QStringList sanitizer = qEnvironmentVariable("ASAN_OPTIONS").split(u':', Qt::SkipEmptyParts);
+        sanitizer << u"detect_leaks=0"_s;
+        environment.insert(u"ASAN_OPTIONS"_s, sanitizer.join(u':'));
         environment.insert(u"HOME"_s, folder.filePath(u"home"_s));
         environment.insert(u"XDG_RUNTIME_DIR"_s, runtime);
         environment.insert(u"TMPDIR"_s, runtime);
         environment.insert(u"XDG_DATA_HOME"_s, folder.filePath(u"data"_s));
         environment.insert(u"XDG_CONFIG_HOME"_s, folder.filePath(u"config"_s));
+        environment.insert(u"XDG_CACHE_HOME"_s, folder.filePath(u"cache"_s));
         QProcess probe;
         probe.setProcessEnvironment(environment);
         probe.start(QString::fromUtf8(AHEADPROBE), {});
