@@ -32,6 +32,9 @@ bool isFolder(const QString &path)
 
 LockOutcome TakeLock(QLockFile &lock)
 {
+    // QLockFile would find its own lock held, by this process.
+    if (lock.isLocked())
+        return LockOutcome::Taken;
     lock.setStaleLockTime(0);
     if (lock.tryLock(0))
         return LockOutcome::Taken;

@@ -12,5 +12,6 @@ enum class LockOutcome {
 // holds is respected: one left behind by a crash or a power cut (naming a
 // process that has gone, written on another host, empty, unreadable, or an
 // empty folder in its place) is taken over. Age alone never makes a lock
-// stale, since the program may run for weeks.
+// stale, since the program may run for weeks. A lock this object already
+// holds is taken.
 LockOutcome TakeLock(QLockFile &lock);

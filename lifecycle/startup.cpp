@@ -81,13 +81,6 @@ QLockFile &SingleCopyLock()
     return lock;
 }
 
-void TakeSingleCopyLock()
-{
-    QLockFile &lock = SingleCopyLock();
-    if (!lock.isLocked())
-        TakeLock(lock);
-}
-
 std::jthread OnAnotherThread(void (*work)())
 {
     try {
@@ -104,7 +97,7 @@ void WorkAheadOfQt()
     // and finding the stand-ins of missing font families take milliseconds
     // that the first window would wait for. (Font configuration is safe to
     // use from several threads.)
-    TakeSingleCopyLock();
+    TakeLock(SingleCopyLock());
     ReadFontConfiguration();
 }
 
@@ -134,7 +127,7 @@ bool StartUp()
     // behind by a copy that crashed is taken over, and one that cannot be
     // made at all (no runtime folder, a full or read-only disk, a folder in
     // its place) is no sign of another copy: the program runs without it.
-    if (!lock.isLocked() && TakeLock(lock) == LockOutcome::HeldByLiveProcess) {
+    if (TakeLock(lock) == LockOutcome::HeldByLiveProcess) {
         Desktop::current().message(nullptr, u"Application is already running"_s, Desktop::Icon::Information);
         UnloadAllForms();
         return false;

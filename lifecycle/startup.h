@@ -19,18 +19,16 @@ void CoBrand_Randomize();
 // The lock that keeps a second copy from running, held for the life of the
 // first. Lives in the user's own runtime folder.
 QLockFile &SingleCopyLock();
-// Tries to take that lock now, so that StartUp finds it taken; StartUp
-// tries again itself when this did not. From one thread at a time, and
-// StartUp only once that thread is joined; before the application object
-// exists, only on the thread StartAheadOfQt starts.
-void TakeSingleCopyLock();
 
 // Runs the work on a thread of its own, or here and now when no thread can
 // be started.
 std::jthread OnAnotherThread(void (*work)());
 
 // The work start-up does while Qt starts, so that the first window need not
-// wait for it: takes the single-copy lock and reads the font configuration.
+// wait for it: takes the single-copy lock (StartUp keeps a lock taken here
+// and tries again when it was not) and reads the font configuration. Before
+// the application object exists, only on the thread StartAheadOfQt starts;
+// StartUp only once that thread is joined.
 void WorkAheadOfQt();
 
 // What the program does before its application object exists: makes this

@@ -2,6 +2,7 @@
 // promotion label picked at start, the exit screen from every way out, and
 // the end of the process.
 #include "content/brand.h"
+#include "desktop/lockfiles.h"
 #include "desktop/settingsfile.h"
 #include "forms/formkit.h"
 #include "forms/frmabout.h"
@@ -410,7 +411,7 @@ private slots:
         });
         QVERIFY(leaveBehind(leftover, path, liveCopy));
         if (takenAhead)
-            std::thread(TakeSingleCopyLock).join();
+            std::thread([] { TakeLock(SingleCopyLock()); }).join();
 
         QCOMPARE(StartUp(), starts);
 
