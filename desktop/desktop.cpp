@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <memory>
 #include <system_error>
 
 using namespace Qt::Literals::StringLiterals;
@@ -33,6 +34,30 @@ void printWithout(QtMsgType type, const QMessageLogContext &context, const QStri
     else
         fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }
+
+// Where the program offers no page range, Qt's dialog still offers one
+// ("Pages from ... to", "Pages" greyed out, and a page set: odd or even
+// pages) and hands it to the print server, which would then print only
+// those pages of what the program sends. Those controls are taken out once
+// the dialog has set itself up to show; "Print all" and "Selection" stay.
+class PrintDialogWithoutPageRanges : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void setVisible(bool visible) override
+    {
+        QPrintDialog::setVisible(visible);
+        if (!visible)
+            return;
+        auto *ranges = findChild<QWidget *>(u"gbPrintRange"_s);
+        if (!ranges)
+            return;
+        for (const QString &name : {u"printRange"_s, u"from"_s, u"label_3"_s, u"to"_s, u"pagesRadioButton"_s,
+                                    u"pagesLineEdit"_s, u"pageSetLabel"_s, u"pageSetCombo"_s})
+            for (QWidget *control : ranges->findChildren<QWidget *>(name))
+                control->hide();
+    }
+};
 
 QMessageBox::Icon boxIcon(Desktop::Icon icon)
 {
@@ -98,12 +123,14 @@ QString QtDesktop::saveFileName(QWidget *parent, const SaveDialog &dialog)
 
 bool QtDesktop::setUpPrinter(QWidget *parent, QPrinter &printer, const PrintDialog &dialog)
 {
-    QPrintDialog printDialog(&printer, parent);
-    printDialog.setOption(QAbstractPrintDialog::PrintPageRange, dialog.pageRangeOffered);
-    printDialog.setOption(QAbstractPrintDialog::PrintSelection, dialog.selectionOffered);
-    printDialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    std::unique_ptr<QPrintDialog> printDialog = dialog.pageRangeOffered
+                                                    ? std::make_unique<QPrintDialog>(&printer, parent)
+                                                    : std::make_unique<PrintDialogWithoutPageRanges>(&printer, parent);
+    printDialog->setOption(QAbstractPrintDialog::PrintPageRange, dialog.pageRangeOffered);
+    printDialog->setOption(QAbstractPrintDialog::PrintSelection, dialog.selectionOffered);
+    printDialog->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     printer.setPrintRange(dialog.selectionChosen ? QPrinter::Selection : QPrinter::AllPages);
-    return printDialog.exec() == QDialog::Accepted;
+    return printDialog->exec() == QDialog::Accepted;
 }
 
 bool QtDesktop::openAddress(const QUrl &address)
