@@ -16,16 +16,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (aheadOfQt.joinable())
         aheadOfQt.join();
-    // The menu bar asks the session bus whether a global menu is there, and
-    // the accessibility bridge asks it for the assistive tools' bus. The
-    // connection (socket, authentication, greeting) is made on another thread
-    // while this one builds the first window, instead of being waited for
-    // there; the thread is joined when main returns.
+    // The accessibility bridge asks the session bus for the assistive tools'
+    // bus when the first window is built. The connection (socket,
+    // authentication, greeting) is made on another thread meanwhile, instead
+    // of being waited for there; the thread is joined when main returns.
     // Connected from another thread, the bus hands on what it receives at
     // once instead of from the first turn of the event loop. What it hands
-    // to objects of this thread still waits for the event loop; the only
-    // such object, the global menu's, is registered before the desktop is
-    // told of it.
+    // to objects of this thread still waits for the event loop; the program
+    // registers none.
     const std::jthread sessionBus = OnAnotherThread([] { QDBusConnection::sessionBus(); });
     QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
     QApplication::setWindowIcon(ProgramIcon());
