@@ -12,8 +12,10 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QIcon>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -260,6 +262,12 @@ QString FrmNagScreen2::placeholderOf(QWidget *box) const
     return FriendEmail;
 }
 
+void FrmNagScreen2::refuseSpace(QWidget *box)
+{
+    Desktop::current().message(this, u"Email Address Cannot Contain Space"_s, Desktop::Icon::Critical);
+    box->setFocus();
+}
+
 bool FrmNagScreen2::eventFilter(QObject *watched, QEvent *event)
 {
     QWidget *box = qobject_cast<QWidget *>(watched);
@@ -278,11 +286,25 @@ bool FrmNagScreen2::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::KeyPress:
         if ((box == txtEmail || box == txtFriendEmail) && static_cast<QKeyEvent *>(event)->text() == u" "_s) {
-            Desktop::current().message(this, u"Email Address Cannot Contain Space"_s, Desktop::Icon::Critical);
-            box->setFocus();
+            refuseSpace(box);
             return true;
         }
         break;
+    case QEvent::InputMethod: {
+        // Text finished in an input method (compose keys, an on-screen
+        // keyboard) is refused its spaces as typed text is, one message for
+        // each; the rest of it goes in.
+        auto *composed = static_cast<QInputMethodEvent *>(event);
+        const QString commit = composed->commitString();
+        if ((box != txtEmail && box != txtFriendEmail) || !commit.contains(u' '))
+            break;
+        for (qsizetype spaces = commit.count(u' '); spaces > 0; --spaces)
+            refuseSpace(box);
+        QInputMethodEvent rest(composed->preeditString(), composed->attributes());
+        rest.setCommitString(QString(commit).remove(u' '), composed->replacementStart(), composed->replacementLength());
+        QCoreApplication::sendEvent(box, &rest);
+        return true;
+    }
     default:
         break;
     }

@@ -73,4 +73,7 @@ protected:
 
 private:
     QList<QWidget *> formBoxes() const;
+    // Tells the user that an address cannot hold a space, the focus staying
+    // in the box.
+    void refuseSpace(QWidget *box);
 };

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -223,12 +224,16 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("result");
         QTest::addColumn<int>("refused");
-        QTest::newRow("your address") << "txtEmail" << u"a b@c.d"_s << u"ab@c.d"_s << 1;
-        QTest::newRow("friend's address") << "txtFriendEmail" << u" x  y "_s << u"xy"_s << 4;
-        QTest::newRow("your name") << "txtName" << u"Ann Lee "_s << u"Ann Lee "_s << 0;
-        QTest::newRow("friend's name") << "txtFriendName" << u" Bo Li"_s << u" Bo Li"_s << 0;
-        QTest::newRow("message") << "txtMessage" << u"hi there"_s << u"hi there"_s << 0;
-        QTest::newRow("no-break space is not a space") << "txtEmail" << u"a\u00a0b"_s << u"a\u00a0b"_s << 0;
+        QTest::addColumn<bool>("composed"); // finished in an input method, not typed key by key
+        QTest::newRow("your address") << "txtEmail" << u"a b@c.d"_s << u"ab@c.d"_s << 1 << false;
+        QTest::newRow("friend's address") << "txtFriendEmail" << u" x  y "_s << u"xy"_s << 4 << false;
+        QTest::newRow("your name") << "txtName" << u"Ann Lee "_s << u"Ann Lee "_s << 0 << false;
+        QTest::newRow("friend's name") << "txtFriendName" << u" Bo Li"_s << u" Bo Li"_s << 0 << false;
+        QTest::newRow("message") << "txtMessage" << u"hi there"_s << u"hi there"_s << 0 << false;
+        QTest::newRow("no-break space is not a space") << "txtEmail" << u"a\u00a0b"_s << u"a\u00a0b"_s << 0 << false;
+        QTest::newRow("your address, composed") << "txtEmail" << u"a b@c.d"_s << u"ab@c.d"_s << 1 << true;
+        QTest::newRow("friend's address, composed") << "txtFriendEmail" << u" x  y "_s << u"xy"_s << 4 << true;
+        QTest::newRow("message, composed") << "txtMessage" << u"hi there"_s << u"hi there"_s << 0 << true;
     }
     // A space typed in an address box is refused with a message, the focus
     // staying in the box; other boxes take it.
@@ -238,6 +243,7 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, result);
         QFETCH(int, refused);
+        QFETCH(bool, composed);
         FrmNagScreen2 &screen = exitScreen();
         QWidget *target = Child<QWidget>(&screen, qPrintable(box));
         screen.setText(target, screen.placeholderOf(target));
@@ -246,7 +252,13 @@ private slots:
         QWidget *focusDuringMessage = nullptr;
         desktop.duringMessage = [&] { focusDuringMessage = QApplication::focusWidget(); };
 
-        QTest::keyClicks(target, keys);
+        if (composed) {
+            QInputMethodEvent finished;
+            finished.setCommitString(keys);
+            QApplication::sendEvent(target, &finished);
+        } else {
+            QTest::keyClicks(target, keys);
+        }
 
         desktop.duringMessage = nullptr;
         QCOMPARE(screen.text(target), result);
