@@ -126,6 +126,9 @@ void FrmDisplay::cmdSave_Click()
     if (path.isEmpty())
         return; // cancelled
     const SaveResult result = RTB->SaveFile(path);
+    // A save that failed is told, never passed over in silence: the user
+    // would otherwise believe the report is in the file. The old file, if
+    // any, is kept as it was.
     if (!result.ok) {
         Desktop::current().message(
             this, u"The report could not be saved to\n"_s + QDir::toNativeSeparators(path) + u"\n\n"_s + result.error,
