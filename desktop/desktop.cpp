@@ -10,7 +10,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include <memory>
 #include <system_error>
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,18 +35,22 @@ void printWithout(QtMsgType type, const QMessageLogContext &context, const QStri
 }
 
 // Where the program offers no page range, Qt's dialog still offers one
-// ("Pages from ... to", "Pages" greyed out, and a page set: odd or even
-// pages) and hands it to the print server, which would then print only
-// those pages of what the program sends. Those controls are taken out once
-// the dialog has set itself up to show; "Print all" and "Selection" stay.
-class PrintDialogWithoutPageRanges : public QPrintDialog {
+// ("Pages from ... to", "Pages", and a page set: odd or even pages) and hands
+// it to the print server, which would then print only those pages of what
+// the program sends. Those controls are taken out each time the dialog has
+// set itself up to show; "Print all" and "Selection" stay.
+class ProgramPrintDialog : public QPrintDialog {
 public:
-    using QPrintDialog::QPrintDialog;
+    ProgramPrintDialog(QPrinter *printer, QWidget *parent, bool pageRanges)
+        : QPrintDialog(printer, parent), m_pageRanges(pageRanges)
+    {
+        setOption(PrintPageRange, pageRanges);
+    }
 
     void setVisible(bool visible) override
     {
         QPrintDialog::setVisible(visible);
-        if (!visible)
+        if (!visible || m_pageRanges)
             return;
         auto *ranges = findChild<QWidget *>(u"gbPrintRange"_s);
         if (!ranges)
@@ -57,6 +60,9 @@ public:
             for (QWidget *control : ranges->findChildren<QWidget *>(name))
                 control->hide();
     }
+
+private:
+    bool m_pageRanges;
 };
 
 QMessageBox::Icon boxIcon(Desktop::Icon icon)
@@ -123,14 +129,11 @@ QString QtDesktop::saveFileName(QWidget *parent, const SaveDialog &dialog)
 
 bool QtDesktop::setUpPrinter(QWidget *parent, QPrinter &printer, const PrintDialog &dialog)
 {
-    std::unique_ptr<QPrintDialog> printDialog = dialog.pageRangeOffered
-                                                    ? std::make_unique<QPrintDialog>(&printer, parent)
-                                                    : std::make_unique<PrintDialogWithoutPageRanges>(&printer, parent);
-    printDialog->setOption(QAbstractPrintDialog::PrintPageRange, dialog.pageRangeOffered);
-    printDialog->setOption(QAbstractPrintDialog::PrintSelection, dialog.selectionOffered);
-    printDialog->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    ProgramPrintDialog printDialog(&printer, parent, dialog.pageRangeOffered);
+    printDialog.setOption(QAbstractPrintDialog::PrintSelection, dialog.selectionOffered);
+    printDialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     printer.setPrintRange(dialog.selectionChosen ? QPrinter::Selection : QPrinter::AllPages);
-    return printDialog->exec() == QDialog::Accepted;
+    return printDialog.exec() == QDialog::Accepted;
 }
 
 bool QtDesktop::openAddress(const QUrl &address)
