@@ -311,28 +311,45 @@ bool FrmMain::filterNameKey(QLineEdit *box, QKeyEvent *event)
 // goes through the same filter, one character at a time. A control
 // character that the filter lets through is acted on as its key, never
 // put in the box: Backspace deletes, Enter does nothing more in a name box.
+// The messages for refused characters come once the input method has handed
+// over its text: a message box opened meanwhile would take the focus while
+// the input method is still committing, and some then commit it again.
 bool FrmMain::filterComposedText(QLineEdit *box, QInputMethodEvent *event)
 {
     constexpr char16_t backspace = 8;
+    QStringList refusals;
     for (const QChar ch : event->commitString()) {
-        if (typeInto(box, ch.unicode()))
+        if (typeInto(box, ch.unicode(), &refusals))
             continue; // refused, or typed as its capital
         if (ch.unicode() == backspace)
             box->backspace();
         else if (!ch.isNonCharacter() && ch.category() != QChar::Other_Control)
             box->insert(QString(ch));
     }
+    if (!refusals.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, refusals] {
+                for (const QString &refusal : refusals)
+                    Desktop::current().message(this, refusal, Desktop::Icon::Information);
+            },
+            Qt::QueuedConnection);
+    }
     return true;
 }
 
 // Applies the name-box filter to one typed character; true when the filter
 // dealt with it (refused it, or inserted its capital), false when the
-// character goes in as typed.
-bool FrmMain::typeInto(QLineEdit *box, char16_t code)
+// character goes in as typed. A refusal is told at once, or added to
+// refusals when given, to be told later.
+bool FrmMain::typeInto(QLineEdit *box, char16_t code, QStringList *refusals)
 {
     const KeyFilterResult result = FilterNameKey(code);
     if (!result.accepted) {
-        Desktop::current().message(this, result.message, Desktop::Icon::Information);
+        if (refusals)
+            refusals->append(result.message);
+        else
+            Desktop::current().message(this, result.message, Desktop::Icon::Information);
         return true; // the key is discarded
     }
     if (result.code != code) { // a small letter, typed as its capital

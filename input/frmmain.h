@@ -77,5 +77,5 @@ private:
     void buildMenus();
     bool filterNameKey(QLineEdit *box, QKeyEvent *event);
     bool filterComposedText(QLineEdit *box, QInputMethodEvent *event);
-    bool typeInto(QLineEdit *box, char16_t code);
+    bool typeInto(QLineEdit *box, char16_t code, QStringList *refusals = nullptr);
 };

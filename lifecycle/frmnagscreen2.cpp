@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <utility>
@@ -293,16 +294,30 @@ bool FrmNagScreen2::eventFilter(QObject *watched, QEvent *event)
     case QEvent::InputMethod: {
         // Text finished in an input method (compose keys, an on-screen
         // keyboard) is refused its spaces as typed text is, one message for
-        // each; the rest of it goes in.
+        // each; the rest of it goes in. The messages come once the input
+        // method has handed over its text: a message box opened meanwhile
+        // would take the focus while the input method is still committing,
+        // and some then commit it again.
         auto *composed = static_cast<QInputMethodEvent *>(event);
         const QString commit = composed->commitString();
         if ((box != txtEmail && box != txtFriendEmail) || !commit.contains(u' '))
             break;
-        for (qsizetype spaces = commit.count(u' '); spaces > 0; --spaces)
-            refuseSpace(box);
-        QInputMethodEvent rest(composed->preeditString(), composed->attributes());
+        // A selection set with the text counts the spaces in its positions;
+        // without it the cursor stays where the text ends.
+        QList<QInputMethodEvent::Attribute> attributes = composed->attributes();
+        attributes.removeIf([](const QInputMethodEvent::Attribute &attribute) {
+            return attribute.type == QInputMethodEvent::Selection;
+        });
+        QInputMethodEvent rest(composed->preeditString(), attributes);
         rest.setCommitString(QString(commit).remove(u' '), composed->replacementStart(), composed->replacementLength());
         QCoreApplication::sendEvent(box, &rest);
+        QMetaObject::invokeMethod(
+            this,
+            [this, box = QPointer<QWidget>(box), spaces = commit.count(u' ')] {
+                for (qsizetype refused = 0; refused < spaces && box; ++refused)
+                    refuseSpace(box);
+            },
+            Qt::QueuedConnection);
         return true;
     }
     default:

@@ -305,16 +305,20 @@ private slots:
             QCOMPARE(box->text(), u"AB "_s);
             QCOMPARE(desktop.messages.size(), 5);
             // Text finished in an input method goes through the same filter.
+            // Its refusals are told once it has handed over all its text.
             QInputMethodEvent composed;
             composed.setCommitString(u"\u00e91a"_s);
             QApplication::sendEvent(box, &composed);
             QCOMPARE(box->text(), u"AB A"_s);
+            QCOMPARE(desktop.messages.size(), 5);
+            QCoreApplication::processEvents();
             QCOMPARE(desktop.messages.size(), 7);
             // Backspace and Enter from an input method act as their keys;
             // neither lands in the box as a character.
             QInputMethodEvent controls;
             controls.setCommitString(u"b\bc\rd"_s);
             QApplication::sendEvent(box, &controls);
+            QCoreApplication::processEvents();
             QCOMPARE(box->text(), u"AB ACD"_s);
             QCOMPARE(desktop.messages.size(), 7);
             box->setText(u"AB "_s);

@@ -234,6 +234,7 @@ private slots:
         QTest::newRow("your address, composed") << "txtEmail" << u"a b@c.d"_s << u"ab@c.d"_s << 1 << true;
         QTest::newRow("friend's address, composed") << "txtFriendEmail" << u" x  y "_s << u"xy"_s << 4 << true;
         QTest::newRow("message, composed") << "txtMessage" << u"hi there"_s << u"hi there"_s << 0 << true;
+        QTest::newRow("address without a space, composed") << "txtEmail" << u"ab@c.d"_s << u"ab@c.d"_s << 0 << true;
     }
     // A space typed in an address box is refused with a message, the focus
     // staying in the box; other boxes take it.
@@ -250,12 +251,21 @@ private slots:
         target->setFocus(Qt::TabFocusReason);
         QCOMPARE(screen.text(target), QString()); // the placeholder went
         QWidget *focusDuringMessage = nullptr;
-        desktop.duringMessage = [&] { focusDuringMessage = QApplication::focusWidget(); };
+        QString textDuringMessage;
+        desktop.duringMessage = [&] {
+            focusDuringMessage = QApplication::focusWidget();
+            textDuringMessage = screen.text(target);
+        };
 
         if (composed) {
             QInputMethodEvent finished;
             finished.setCommitString(keys);
             QApplication::sendEvent(target, &finished);
+            // Told once the input method has handed over all its text.
+            QCOMPARE(desktop.messages.size(), 0);
+            QCoreApplication::processEvents();
+            if (refused)
+                QCOMPARE(textDuringMessage, result);
         } else {
             QTest::keyClicks(target, keys);
         }
@@ -270,6 +280,24 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), target);
         if (refused)
             QCOMPARE(focusDuringMessage, target);
+    }
+
+    // An input method that places the cursor as it hands over its text
+    // counts the spaces in: the cursor ends where the text went in.
+    void cursorAfterComposedAddress()
+    {
+        FrmNagScreen2 &screen = exitScreen();
+        auto *box = Child<QLineEdit>(&screen, "txtEmail");
+        box->setFocus(Qt::TabFocusReason);
+        box->setText(u"xy"_s);
+        box->setCursorPosition(1);
+        QInputMethodEvent finished(QString(), {{QInputMethodEvent::Selection, 4, 0, QVariant()}});
+        finished.setCommitString(u"a b"_s);
+        QApplication::sendEvent(box, &finished);
+        QCoreApplication::processEvents();
+        QCOMPARE(box->text(), u"xaby"_s);
+        QCOMPARE(box->cursorPosition(), 3);
+        QCOMPARE(desktop.messages.size(), 1);
     }
 
     // Pasted text is not looked at: a pasted space stays.
