@@ -41,16 +41,12 @@ void printWithout(QtMsgType type, const QMessageLogContext &context, const QStri
 // set itself up to show; "Print all" and "Selection" stay.
 class ProgramPrintDialog : public QPrintDialog {
 public:
-    ProgramPrintDialog(QPrinter *printer, QWidget *parent, bool pageRanges)
-        : QPrintDialog(printer, parent), m_pageRanges(pageRanges)
-    {
-        setOption(PrintPageRange, pageRanges);
-    }
+    using QPrintDialog::QPrintDialog;
 
     void setVisible(bool visible) override
     {
         QPrintDialog::setVisible(visible);
-        if (!visible || m_pageRanges)
+        if (!visible || testOption(PrintPageRange))
             return;
         auto *ranges = findChild<QWidget *>(u"gbPrintRange"_s);
         if (!ranges)
@@ -60,9 +56,6 @@ public:
             for (QWidget *control : ranges->findChildren<QWidget *>(name))
                 control->hide();
     }
-
-private:
-    bool m_pageRanges;
 };
 
 QMessageBox::Icon boxIcon(Desktop::Icon icon)
@@ -129,7 +122,8 @@ QString QtDesktop::saveFileName(QWidget *parent, const SaveDialog &dialog)
 
 bool QtDesktop::setUpPrinter(QWidget *parent, QPrinter &printer, const PrintDialog &dialog)
 {
-    ProgramPrintDialog printDialog(&printer, parent, dialog.pageRangeOffered);
+    ProgramPrintDialog printDialog(&printer, parent);
+    printDialog.setOption(QAbstractPrintDialog::PrintPageRange, dialog.pageRangeOffered);
     printDialog.setOption(QAbstractPrintDialog::PrintSelection, dialog.selectionOffered);
     printDialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     printer.setPrintRange(dialog.selectionChosen ? QPrinter::Selection : QPrinter::AllPages);
