@@ -6,6 +6,7 @@ need desktop-file-validate desktop-file-utils
 need appstreamcli appstream
 need man man-db
 need file file
+need readelf binutils
 
 install_tree
 id=$KEMARIS_APP_ID
@@ -37,6 +38,17 @@ diff -u <(tree_files "$DEST/usr") <(tree_files "$SCRATCH/opt/opt/kemaris-elsewhe
 if grep -rlI -e /opt/kemaris-elsewhere -e "$KEMARIS_BUILD_DIR" "$SCRATCH/opt"; then
     fail "installed files name the prefix or the build folder"
 fi
+
+# No library search path of the program's own, built or installed: its
+# libraries are static and Qt's lie in the system's folder. (CMake pads the
+# built program's path with empty entries, which stand for the working
+# folder.)
+for program in "$KEMARIS_BUILD_DIR/app/kemaris" "$BIN"; do
+    dynamic=$(readelf -d "$program")
+    if grep -E 'RPATH|RUNPATH' <<<"$dynamic"; then
+        fail "$program has a library search path of its own"
+    fi
+done
 
 # The desktop entry: valid, starts the installed binary, names the icon.
 desktop=$DEST/usr/share/applications/$id.desktop
