@@ -1,8 +1,8 @@
 #include "lifecycle/startup.h"
 
 #include "content/brand.h"
+#include "desktop/copylock.h"
 #include "desktop/desktop.h"
-#include "desktop/lockfiles.h"
 #include "forms/fontstandins.h"
 #include "forms/formkit.h"
 #include "input/frmmain.h"
@@ -15,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -67,11 +66,11 @@ void CoBrand_Randomize()
     }
 }
 
-QLockFile &SingleCopyLock()
+CopyLock &SingleCopyLock()
 {
     // The runtime folder is the user's own (XDG_RUNTIME_DIR, mode 0700); a
     // shared folder like /tmp would let others block or fake the lock.
-    static QLockFile lock([] {
+    static CopyLock lock([] {
         QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         if (folder.isEmpty())
             folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
@@ -93,24 +92,18 @@ std::jthread OnAnotherThread(void (*work)())
 
 void WorkAheadOfQt()
 {
-    // Taking the lock (a disk sync), reading the system's font configuration
-    // and finding the stand-ins of missing font families take milliseconds
-    // that the first window would wait for. (Font configuration is safe to
-    // use from several threads.)
-    TakeLock(SingleCopyLock());
+    // Reading the system's font configuration and finding the stand-ins of
+    // missing font families take milliseconds that the first window would
+    // wait for. (Font configuration is safe to use from several threads.)
     ReadFontConfiguration();
 }
 
 std::jthread StartAheadOfQt(void (*work)())
 {
     // Qt takes the first thread it keeps data for (any QObject made, or
-    // QThread::currentThread(); not currentThreadId()) for its main one.
-    // The lock is read through a QFile when one is already there, so this
-    // thread must come first.
+    // QThread::currentThread(); not currentThreadId()) for its main one,
+    // so this thread must come first.
     QThread::currentThread();
-    // It names the lock's folder when there is no runtime folder; set
-    // before the application object, which then leaves it as it is instead
-    // of writing it while the other thread reads it.
     QCoreApplication::setApplicationName(Brand::ApplicationTitle);
     return OnAnotherThread(work);
 }
@@ -122,12 +115,11 @@ QList<QFont> FontsOfGetSign()
 
 bool StartUp()
 {
-    QLockFile &lock = SingleCopyLock();
-    // Only a lock that another running copy holds stops this one. A lock left
-    // behind by a copy that crashed is taken over, and one that cannot be
-    // made at all (no runtime folder, a full or read-only disk, a folder in
-    // its place) is no sign of another copy: the program runs without it.
-    if (TakeLock(lock) == LockOutcome::HeldByLiveProcess) {
+    // Only a lock that another running copy holds stops this one. One that
+    // cannot be made at all (no runtime folder, a full or read-only disk, a
+    // folder with files in it in its place) is no sign of another copy: the
+    // program runs without it.
+    if (SingleCopyLock().take() == CopyLock::Outcome::HeldByRunningCopy) {
         Desktop::current().message(nullptr, u"Application is already running"_s, Desktop::Icon::Information);
         UnloadAllForms();
         return false;

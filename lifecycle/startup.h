@@ -5,7 +5,7 @@
 
 #include <thread>
 
-class QLockFile;
+class CopyLock;
 
 // Which promotion label of the personal-details window was put in front at
 // start-up (1 to 7); nothing else reads it.
@@ -18,15 +18,14 @@ void CoBrand_Randomize();
 
 // The lock that keeps a second copy from running, held for the life of the
 // first. Lives in the user's own runtime folder.
-QLockFile &SingleCopyLock();
+CopyLock &SingleCopyLock();
 
 // Runs the work on a thread of its own, or here and now when no thread can
 // be started.
 std::jthread OnAnotherThread(void (*work)());
 
 // The work start-up does while Qt starts, so that the first window need not
-// wait for it: takes the single-copy lock (StartUp keeps a lock taken here
-// and tries again when it was not) and reads the font configuration. Before
+// wait for it: reads the font configuration. Before
 // the application object exists, only on the thread StartAheadOfQt starts;
 // StartUp only once that thread is joined.
 void WorkAheadOfQt();

@@ -2,7 +2,7 @@
 // promotion label picked at start, the exit screen from every way out, and
 // the end of the process.
 #include "content/brand.h"
-#include "desktop/lockfiles.h"
+#include "desktop/copylock.h"
 #include "desktop/settingsfile.h"
 #include "forms/formkit.h"
 #include "forms/frmabout.h"
@@ -29,13 +29,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QLockFile>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSet>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -44,7 +42,6 @@
 
 #include <cmath>
 #include <sys/stat.h>
-#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -96,15 +93,6 @@ void getSign()
     Child<QPushButton>(&main, "Command1")->click();
 }
 
-// What the lock file says: "PID\nAPPNAME\nHOSTNAME\n..." as QLockFile writes it.
-QByteArray lockOwner(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readLine().trimmed();
-}
-
 QString frontLabel(FrmMain &main)
 {
     const bool co = !Child<QLabel>(&main, "lblCobrand")->isHidden(),
@@ -125,46 +113,6 @@ float rHitting(float value)
     if (r * 6.0f + 1.0f != value)
         qFatal("no r gives %f", double(value));
     return r;
-}
-
-// Leaves at path what a crash, a power cut or another program can leave
-// where a lock goes: "empty", "junk", "other host" (a copy on another
-// machine sharing the folder), "gone" (a copy whose process has ended),
-// "empty folder", "full folder", or "live" (a lock that a running process
-// holds: liveCopy runs it). Nothing for "none".
-bool leaveBehind(const QString &leftover, const QString &path, QProcess &liveCopy)
-{
-    const auto writeFile = [&](const QByteArray &contents) {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size();
-    };
-    if (leftover == u"none"_s)
-        return true;
-    if (leftover == u"empty"_s)
-        return writeFile({});
-    if (leftover == u"junk"_s)
-        return writeFile("\x7f\x01 not a lock \xff\n\n\n");
-    if (leftover == u"other host"_s)
-        return writeFile(QByteArray::number(QCoreApplication::applicationPid()) + "\nkemaris\nanother-host.example\n");
-    if (leftover == u"gone"_s) {
-        QProcess gone;
-        gone.start(u"/bin/true"_s, {});
-        if (!gone.waitForStarted())
-            return false;
-        const qint64 pid = gone.processId(); // known only while it runs
-        if (!gone.waitForFinished())
-            return false;
-        return writeFile(QByteArray::number(pid) + "\nkemaris\n" + QSysInfo::machineHostName().toUtf8() + '\n');
-    }
-    if (leftover == u"empty folder"_s)
-        return QDir().mkdir(path);
-    if (leftover == u"full folder"_s)
-        return QDir().mkdir(path) && QFile(path + u"/someone's file"_s).open(QIODevice::WriteOnly);
-    if (leftover == u"live"_s) {
-        liveCopy.start(QString::fromUtf8(LOCKPROBE), {path, u"60000"_s});
-        return liveCopy.waitForReadyRead(10000) && liveCopy.readLine().trimmed() == "taken";
-    }
-    return false;
 }
 
 // A desktop that records like the fake but keeps its settings in the real
@@ -199,8 +147,7 @@ private slots:
         // The lock lives in the user's runtime folder: here a folder of the test's own.
         QVERIFY(runtimeDir.isValid());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
-        QCOMPARE(QFileInfo(SingleCopyLock().fileName()).absolutePath(),
-                 QFileInfo(runtimeDir.path()).absoluteFilePath());
+        QCOMPARE(QFileInfo(SingleCopyLock().path()).absolutePath(), QFileInfo(runtimeDir.path()).absoluteFilePath());
 
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QApplication::setQuitOnLastWindowClosed(false);
@@ -210,7 +157,7 @@ private slots:
     void init()
     {
         UnloadEverything(desktop);
-        SingleCopyLock().unlock();
+        SingleCopyLock().release();
         desktop.settings.clear();
         desktop.nextAnswer = Desktop::Answer::No;
         desktop.todayDate = QDate(2026, 12, 12);
@@ -220,7 +167,7 @@ private slots:
     void cleanupTestCase()
     {
         UnloadEverything(desktop);
-        SingleCopyLock().unlock();
+        SingleCopyLock().release();
         Random::SetSource({});
         qApp->removeEventFilter(&showRecorder);
     }
@@ -266,14 +213,14 @@ private slots:
         QVERIFY(Forms::frmMain().isVisible());
         QCOMPARE(desktop.settings.value(ReminderKey), storedDate(desktop.todayDate));
         QCOMPARE(desktop.ends, 0);
-        QVERIFY(SingleCopyLock().isLocked());
+        QVERIFY(SingleCopyLock().isHeld());
     }
 
     // A second copy tells the user, ends, and touches nothing else.
     void secondCopy()
     {
-        QLockFile firstCopy(SingleCopyLock().fileName());
-        QVERIFY(firstCopy.tryLock(0));
+        CopyLock firstCopy(SingleCopyLock().path());
+        QCOMPARE(firstCopy.take(), CopyLock::Outcome::Taken);
         desktop.settings.insert(ReminderKey, storedDate(desktop.todayDate.addDays(-20)));
 
         QVERIFY(!StartUp());
@@ -286,17 +233,17 @@ private slots:
         QCOMPARE(desktop.reads, QStringList());
         QCOMPARE(desktop.settings.size(), 1);
         QCOMPARE(Forms::loadedKinds(), QList<FormKind>());
-        QVERIFY(!SingleCopyLock().isLocked());
-        QVERIFY(firstCopy.isLocked());
-        QCOMPARE(lockOwner(firstCopy.fileName()), QByteArray::number(QCoreApplication::applicationPid()));
+        QVERIFY(!SingleCopyLock().isHeld());
+        QVERIFY(firstCopy.isHeld());
+        QVERIFY(QFileInfo::exists(firstCopy.path()));
     }
 
     // When the first copy has gone, the next one starts.
     void lockFreedByFirstCopy()
     {
         {
-            QLockFile firstCopy(SingleCopyLock().fileName());
-            QVERIFY(firstCopy.tryLock(0));
+            CopyLock firstCopy(SingleCopyLock().path());
+            QCOMPARE(firstCopy.take(), CopyLock::Outcome::Taken);
             QVERIFY(!StartUp());
         }
         UnloadEverything(desktop);
@@ -312,143 +259,26 @@ private slots:
         const QString away = runtimeDir.path() + u".away"_s;
         QVERIFY(QDir().rename(runtimeDir.path(), away));
         const auto restore = qScopeGuard([&] { QDir().rename(away, runtimeDir.path()); });
-        const bool started = StartUp();
-        QCOMPARE(SingleCopyLock().error(), QLockFile::UnknownError);
-        QVERIFY(started);
-        QCOMPARE(desktop.messages.size(), 0);
-        QCOMPARE(desktop.ends, 0);
-        QVERIFY(Forms::frmMain().isVisible());
-        QVERIFY(!SingleCopyLock().isLocked());
-    }
-
-    void staleLock_data()
-    {
-        QTest::addColumn<QString>("hostName");
-        QTest::addColumn<bool>("sameBoot");
-        QTest::newRow("this host") << QSysInfo::machineHostName() << true;
-        QTest::newRow("no host named") << QString() << true;
-        QTest::newRow("written before the machine restarted") << QSysInfo::machineHostName() << false;
-    }
-    // A lock left behind by a copy that no longer runs does not block.
-    void staleLock()
-    {
-        QFETCH(QString, hostName);
-        QFETCH(bool, sameBoot);
-
-        // A lock from before a restart may name any process, even this one.
-        qint64 pid = QCoreApplication::applicationPid();
-        QByteArray appName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
-        if (sameBoot) {
-            QProcess gone;
-            gone.start(u"/bin/true"_s, {});
-            QVERIFY(gone.waitForStarted());
-            pid = gone.processId();
-            QVERIFY(gone.waitForFinished());
-            appName = "kemaris";
-        }
-        QByteArray contents = QByteArray::number(pid) + '\n' + appName + '\n' + hostName.toUtf8() + '\n';
-        if (!sameBoot)
-            contents += QSysInfo::machineUniqueId() + '\n' + "an-earlier-boot" + '\n';
-        QFile lockFile(SingleCopyLock().fileName());
-        QVERIFY(lockFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        lockFile.write(contents);
-        lockFile.close();
-
         QVERIFY(StartUp());
         QCOMPARE(desktop.messages.size(), 0);
         QCOMPARE(desktop.ends, 0);
-        QVERIFY(Forms::isLoaded(FormKind::Main));
-        QVERIFY(SingleCopyLock().isLocked());
-        QCOMPARE(lockOwner(SingleCopyLock().fileName()), QByteArray::number(QCoreApplication::applicationPid()));
-    }
-
-    // Only a lock that a running copy holds keeps the program from starting;
-    // whatever else is left where the lock goes is taken over, or (a folder
-    // that is not ours to empty) the program runs without a lock.
-    void leftoverLock_data()
-    {
-        QTest::addColumn<QString>("leftover");
-        QTest::addColumn<bool>("starts");
-        QTest::addColumn<bool>("locked"); // holds the lock once started
-        // The program tries to take the lock on another thread while Qt
-        // starts; StartUp keeps a lock taken there and tries again when it
-        // was not.
-        QTest::addColumn<bool>("takenAhead");
-        const struct {
-            const char *name;
-            QString leftover;
-            bool starts;
-            bool locked;
-        } cases[] = {
-            {"nothing", u"none"_s, true, true},
-            {"empty file", u"empty"_s, true, true},
-            {"junk", u"junk"_s, true, true},
-            {"another host's copy", u"other host"_s, true, true},
-            {"a copy that has gone", u"gone"_s, true, true},
-            {"an empty folder", u"empty folder"_s, true, true},
-            {"a folder with a file in it", u"full folder"_s, true, false},
-            {"held by a running copy", u"live"_s, false, false},
-        };
-        for (const auto &c : cases) {
-            QTest::newRow(c.name) << c.leftover << c.starts << c.locked << false;
-            QTest::addRow("%s, tried ahead on another thread", c.name) << c.leftover << c.starts << c.locked << true;
-        }
-    }
-    void leftoverLock()
-    {
-        QFETCH(QString, leftover);
-        QFETCH(bool, starts);
-        QFETCH(bool, locked);
-        QFETCH(bool, takenAhead);
-        const QString path = SingleCopyLock().fileName();
-        QProcess liveCopy;
-        const auto cleanUp = qScopeGuard([&] {
-            liveCopy.kill();
-            liveCopy.waitForFinished();
-            SingleCopyLock().unlock();
-            QDir(path).removeRecursively();
-            QFile::remove(path);
-        });
-        QVERIFY(leaveBehind(leftover, path, liveCopy));
-        if (takenAhead)
-            std::thread([] { TakeLock(SingleCopyLock()); }).join();
-
-        QCOMPARE(StartUp(), starts);
-
-        if (starts) {
-            QCOMPARE(desktop.messages.size(), 0);
-            QVERIFY(Forms::frmMain().isVisible());
-            QCOMPARE(desktop.ends, 0);
-        } else {
-            QCOMPARE(desktop.messageTexts(), QStringList{u"Application is already running"_s});
-            QCOMPARE(desktop.ends, 1);
-            QCOMPARE(Forms::loadedKinds(), QList<FormKind>());
-            QCOMPARE(liveCopy.state(), QProcess::Running);
-        }
-        QCOMPARE(SingleCopyLock().isLocked(), locked);
-        if (locked)
-            QCOMPARE(lockOwner(path), QByteArray::number(QCoreApplication::applicationPid()));
-        if (leftover == u"full folder"_s)
-            QVERIFY(QFile::exists(path + u"/someone's file"_s));
+        QVERIFY(Forms::frmMain().isVisible());
+        QVERIFY(!SingleCopyLock().isHeld());
     }
 
     // What start-up does before the application object exists, in a process
-    // of its own as the program does it: the lock is taken on the other
-    // thread, in the folder named after the application when there is no
-    // runtime folder, and Qt keeps this thread for its main one although the
-    // other read a lock already there.
+    // of its own as the program does it: Qt keeps this thread for its main
+    // one, and the lock goes in the folder named after the application when
+    // there is no runtime folder.
     void workAheadOfQt_data()
     {
-        QTest::addColumn<QString>("leftover");
         QTest::addColumn<bool>("runtimeFolder");
         QTest::addColumn<QString>("lockPath"); // under the scratch folder
-        QTest::newRow("nothing") << u"none"_s << true << u"runtime/kemaris.lock"_s;
-        QTest::newRow("a copy that has gone") << u"gone"_s << true << u"runtime/kemaris.lock"_s;
-        QTest::newRow("no runtime folder") << u"none"_s << false << u"data/Kemaris/kemaris.lock"_s;
+        QTest::newRow("runtime folder") << true << u"runtime/kemaris.lock"_s;
+        QTest::newRow("no runtime folder") << false << u"data/Kemaris/kemaris.lock"_s;
     }
     void workAheadOfQt()
     {
-        QFETCH(QString, leftover);
         QFETCH(bool, runtimeFolder);
         QFETCH(QString, lockPath);
         QTemporaryDir scratch;
@@ -456,8 +286,6 @@ private slots:
         QVERIFY(folder.mkpath(u"home"_s) && folder.mkpath(u"runtime"_s));
         QVERIFY(QFile::setPermissions(folder.filePath(u"runtime"_s),
                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        QProcess unused;
-        QVERIFY(leaveBehind(leftover, folder.filePath(u"runtime/kemaris.lock"_s), unused));
         // A file where the runtime folder and Qt's stand-in for it would go.
         QVERIFY(QFile(folder.filePath(u"not a folder"_s)).open(QIODevice::WriteOnly));
         const QString runtime = folder.filePath(runtimeFolder ? u"runtime"_s : u"not a folder"_s);
@@ -485,37 +313,6 @@ private slots:
         QVERIFY2(!errors.contains(u"main() thread"_s), qPrintable(errors));
         QCOMPARE(QString::fromLocal8Bit(probe.readAllStandardOutput()).trimmed(),
                  u"held "_s + folder.filePath(lockPath));
-    }
-
-    // Two copies started at the same moment, over any leftover: exactly
-    // one takes the lock, the other finds it held.
-    void simultaneousStarts_data()
-    {
-        QTest::addColumn<QString>("leftover");
-        for (const QString &leftover :
-             {u"none"_s, u"empty"_s, u"junk"_s, u"other host"_s, u"gone"_s, u"empty folder"_s})
-            QTest::newRow(qPrintable(leftover)) << leftover;
-    }
-    void simultaneousStarts()
-    {
-        QFETCH(QString, leftover);
-        QTemporaryDir scratch;
-        const QString path = QDir(scratch.path()).filePath(u"kemaris.lock"_s);
-        for (int round = 0; round < 3; ++round) {
-            QProcess unused;
-            QVERIFY(leaveBehind(leftover, path, unused));
-            QProcess first, second;
-            for (QProcess *copy : {&first, &second})
-                copy->start(QString::fromUtf8(LOCKPROBE), {path, u"500"_s});
-            QStringList outcomes;
-            for (QProcess *copy : {&first, &second}) {
-                QVERIFY(copy->waitForFinished(20000));
-                outcomes << QString::fromUtf8(copy->readAllStandardOutput()).trimmed();
-            }
-            outcomes.sort();
-            QCOMPARE(outcomes, (QStringList{u"held"_s, u"taken"_s}));
-            QVERIFY(!QFileInfo::exists(path)); // the winner let go of it when it ended
-        }
     }
 
     // A settings file or its lock left broken (by a crash, or by another

@@ -1,14 +1,14 @@
-// Starts as the program starts, up to its application object, and prints
-// whether the single-copy lock is held and where it is:
+// Starts as the program starts, up to its application object, takes the
+// single-copy lock and prints whether it is held and where it is:
 //   aheadprobe
 // The work done ahead of Qt runs to its end first, and its thread is kept
 // until the application object is made. Had that work made Qt take its
 // thread for the main one (a lock already there is read through a QFile),
 // Qt says so on standard error: "not created in the main() thread".
+#include "desktop/copylock.h"
 #include "lifecycle/startup.h"
 
 #include <QCoreApplication>
-#include <QLockFile>
 
 #include <atomic>
 #include <chrono>
@@ -41,7 +41,8 @@ int main(int argc, char *argv[])
     applicationMade = true;
     if (ahead.joinable())
         ahead.join();
-    const QLockFile &lock = SingleCopyLock();
-    std::printf("%s %s\n", lock.isLocked() ? "held" : "not held", qPrintable(lock.fileName()));
+    CopyLock &lock = SingleCopyLock();
+    lock.take();
+    std::printf("%s %s\n", lock.isHeld() ? "held" : "not held", qPrintable(lock.path()));
     return 0;
 }

@@ -1,26 +1,32 @@
-// Takes a lock the way the program takes its single-copy lock, says how it
-// went ("taken", "held" or "unavailable") and keeps it for a while:
-//   lockprobe PATH MILLISECONDS
-// Tests start several at once to see that exactly one wins.
-#include "desktop/lockfiles.h"
+// Takes the single-copy lock the way the program takes it, says how it went
+// ("taken", "held" or "unavailable") and keeps it for a while, or until its
+// standard input is closed, then ends as the program ends:
+//   lockprobe PATH MILLISECONDS|until-closed
+// Tests start several, at once or one after another, as copies of the
+// program would start.
+#include "desktop/copylock.h"
 
-#include <QCoreApplication>
-#include <QLockFile>
-#include <QThread>
+#include <QByteArray>
+#include <QFile>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
     if (argc != 3)
         return 2;
-    QLockFile lock(QString::fromLocal8Bit(argv[1]));
-    const LockOutcome outcome = TakeLock(lock);
-    std::puts(outcome == LockOutcome::Taken               ? "taken"
-              : outcome == LockOutcome::HeldByLiveProcess ? "held"
-                                                          : "unavailable");
+    CopyLock lock(QFile::decodeName(argv[1]));
+    const CopyLock::Outcome outcome = lock.take();
+    std::puts(outcome == CopyLock::Outcome::Taken               ? "taken"
+              : outcome == CopyLock::Outcome::HeldByRunningCopy ? "held"
+                                                                : "unavailable");
     std::fflush(stdout);
-    QThread::msleep(QByteArray(argv[2]).toULong());
+    if (QByteArray(argv[2]) == "until-closed") {
+        while (std::getchar() != EOF) {}
+    } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(QByteArray(argv[2]).toULong()));
+    }
     return 0;
 }

@@ -1,0 +1,107 @@
+#include "desktop/copylock.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Clears away what stands at the path and is not a regular file. A folder
+// goes only when it is empty: what is in it is not ours.
+bool clearAway(const QByteArray &path, const struct stat &what)
+{
+    if (S_ISDIR(what.st_mode))
+        return ::rmdir(path.constData()) == 0 || errno == ENOENT;
+    return ::unlink(path.constData()) == 0 || errno == ENOENT;
+}
+
+} // namespace
+
+CopyLock::CopyLock(QString path) : m_path(std::move(path)) {}
+
+CopyLock::~CopyLock()
+{
+    release();
+}
+
+CopyLock::Outcome CopyLock::take()
+{
+    if (m_fd >= 0)
+        return Outcome::Taken;
+    const QByteArray path = QFile::encodeName(m_path);
+    // Another process may change what is at the path at any moment (a copy
+    // that ends removes its file): each round looks afresh, and a few are
+    // more than any such change needs.
+    for (int round = 0; round < 8; ++round) {
+        struct stat there {};
+        if (::lstat(path.constData(), &there) == 0 && !S_ISREG(there.st_mode)) {
+            if (!clearAway(path, there))
+                return Outcome::Unavailable;
+            continue;
+        }
+        // Read access is all a lock needs: a file left read-only takes it.
+        // O_NOFOLLOW and O_NONBLOCK: a link or a pipe put there since the
+        // look above is neither followed nor waited on.
+        const int fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EACCES) {
+                // Unreadable: made readable again (it is the user's own), or
+                // when it is not theirs to change, cleared away.
+                if (::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 && ::unlink(path.constData()) != 0)
+                    return Outcome::Unavailable;
+                continue;
+            }
+            if (errno == ELOOP || errno == EISDIR || errno == ENXIO)
+                continue; // changed since the look above
+            return Outcome::Unavailable;
+        }
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            continue;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return error == EWOULDBLOCK ? Outcome::HeldByRunningCopy : Outcome::Unavailable;
+        }
+        // The lock counts only on the file that is at the path now: one
+        // removed meanwhile by a copy that was ending is locked in vain.
+        struct stat now {};
+        if (::lstat(path.constData(), &now) != 0 || !sameFile(now, opened)) {
+            ::close(fd);
+            continue;
+        }
+        // Sticky: the runtime folder's cleaners leave it in place however
+        // long the program runs (a file of another user's stays as it is).
+        ::fchmod(fd, S_ISVTX | S_IRUSR | S_IWUSR);
+        m_fd = fd;
+        return Outcome::Taken;
+    }
+    return Outcome::Unavailable;
+}
+
+void CopyLock::release()
+{
+    if (m_fd < 0)
+        return;
+    // Removed while still locked, and only when it is ours: a file that has
+    // been replaced meanwhile belongs to whoever made it.
+    struct stat mine {};
+    struct stat there {};
+    const QByteArray path = QFile::encodeName(m_path);
+    if (::fstat(m_fd, &mine) == 0 && ::lstat(path.constData(), &there) == 0 && sameFile(mine, there))
+        ::unlink(path.constData());
+    ::close(m_fd);
+    m_fd = -1;
+}

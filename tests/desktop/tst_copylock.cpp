@@ -1,0 +1,287 @@
+// The single-copy lock, as copies of the program meet it: each copy is a
+// process of its own (lockprobe) that takes the lock as the program does.
+// Whatever a crash, a sandbox, a cleaner or another program leaves where
+// the lock goes, only a running copy stops a start.
+//
+// Run as root (as CI does), the copies run as an unprivileged user in a
+// folder of theirs: root may read and write any file, and would not meet
+// the read-only and unreadable leftovers a person meets.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr uid_t Unprivileged = 65534; // nobody
+
+bool asRoot()
+{
+    return ::geteuid() == 0;
+}
+
+// Starts a copy that holds the lock until the test closes its standard
+// input, or for holdMs; or the shell command given, which has the probe as
+// "$1", the lock's path as "$2" and this host's name as "$3".
+void startCopy(QProcess &copy, const QString &path, int holdMs = -1, const QString &shellCommand = {})
+{
+    QStringList command = {QString::fromUtf8(LOCKPROBE), path,
+                           holdMs < 0 ? u"until-closed"_s : QString::number(holdMs)};
+    if (!shellCommand.isEmpty())
+        command = {u"/bin/sh"_s,
+                   u"-c"_s,
+                   shellCommand,
+                   u"sh"_s,
+                   QString::fromUtf8(LOCKPROBE),
+                   path,
+                   QSysInfo::machineHostName()};
+    if (asRoot())
+        command = QStringList{u"setpriv"_s, u"--reuid=%1"_s.arg(Unprivileged), u"--regid=%1"_s.arg(Unprivileged),
+                              u"--clear-groups"_s, u"--"_s} +
+                  command;
+    copy.start(command.takeFirst(), command);
+}
+
+// How a copy's start went: "taken", "held", "unavailable", or what went wrong.
+QString outcomeOf(QProcess &copy)
+{
+    if (!copy.waitForReadyRead(10000)) {
+        copy.kill();
+        copy.waitForFinished();
+        return u"no answer in 10 s"_s;
+    }
+    return QString::fromUtf8(copy.readLine()).trimmed();
+}
+
+QString startAndWait(const QString &path, const QString &shellCommand = {})
+{
+    QProcess copy;
+    startCopy(copy, path, 0, shellCommand);
+    copy.closeWriteChannel();
+    const QString outcome = outcomeOf(copy);
+    copy.waitForFinished();
+    return outcome;
+}
+
+// Gives what the test made to the user the copies run as, as their own.
+bool own(const QString &path)
+{
+    return !asRoot() || ::lchown(QFile::encodeName(path).constData(), Unprivileged, Unprivileged) == 0;
+}
+
+bool writeFile(const QString &path, const QByteArray &contents, QFile::Permissions permissions)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(contents) != contents.size())
+        return false;
+    file.close();
+    return file.setPermissions(permissions) && own(path);
+}
+
+bool symlinkTo(const QString &target, const QString &path)
+{
+    return QFile::link(target, path) && own(path);
+}
+
+// What QLockFile left where the lock goes: "PID\nAPPNAME\nHOSTNAME\n".
+QByteArray oldLock(qint64 pid)
+{
+    return QByteArray::number(pid) + "\nkemaris\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+}
+
+constexpr QFile::Permissions ReadWrite = QFile::ReadOwner | QFile::WriteOwner;
+
+} // namespace
+
+class TestCopyLock : public QObject {
+    Q_OBJECT
+    QTemporaryDir scratch;
+    QString path; // where the lock goes
+
+private slots:
+    void init()
+    {
+        QVERIFY(scratch.isValid());
+        QDir(scratch.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(scratch.path()));
+        QVERIFY(QFile::setPermissions(scratch.path(), ReadWrite | QFile::ExeOwner));
+        QVERIFY(own(scratch.path()));
+        path = scratch.filePath(u"kemaris.lock"_s);
+    }
+
+    void leftovers_data()
+    {
+        QTest::addColumn<QString>("leftover");
+        QTest::addColumn<QString>("outcome");
+        for (const char *row :
+             {"nothing", "empty file", "junk", "lock of a copy that has gone", "lock of another host's copy",
+              "named pipe", "read-only file", "unreadable file", "dangling symbolic link", "symbolic link to a folder",
+              "symbolic link to a file", "symbolic link loop", "empty folder", "leftover .rmlock file",
+              "leftover .rmlock folder"})
+            QTest::newRow(row) << QString::fromUtf8(row) << u"taken"_s;
+        // Not ours to empty: the program runs without a lock.
+        QTest::newRow("folder with a file in it") << u"folder with a file in it"_s << u"unavailable"_s;
+    }
+    // Whatever is left where the lock goes, a start takes the lock at once
+    // (never waits, never gives up), and touches nothing a link points to.
+    void leftovers()
+    {
+        QFETCH(QString, leftover);
+        QFETCH(QString, outcome);
+        const QString elsewhere = scratch.filePath(u"elsewhere"_s);
+        const QByteArray precious = "someone's data";
+        QVERIFY(QDir().mkdir(elsewhere) && own(elsewhere));
+        QVERIFY(writeFile(elsewhere + u"/file"_s, precious, ReadWrite));
+
+        QProcess gone;
+        if (leftover == u"empty file"_s)
+            QVERIFY(writeFile(path, {}, ReadWrite));
+        else if (leftover == u"junk"_s)
+            QVERIFY(writeFile(path, "\x7f\x01 not a lock \xff\n\n\n", ReadWrite));
+        else if (leftover == u"lock of a copy that has gone"_s) {
+            gone.start(u"/bin/true"_s, {});
+            QVERIFY(gone.waitForStarted());
+            const qint64 pid = gone.processId();
+            QVERIFY(gone.waitForFinished());
+            QVERIFY(writeFile(path, oldLock(pid), ReadWrite));
+        } else if (leftover == u"lock of another host's copy"_s)
+            QVERIFY(writeFile(path, "1\nkemaris\nanother-host.example\n", ReadWrite));
+        else if (leftover == u"named pipe"_s)
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 && own(path));
+        else if (leftover == u"read-only file"_s)
+            QVERIFY(writeFile(path, oldLock(1), QFile::ReadOwner));
+        else if (leftover == u"unreadable file"_s)
+            QVERIFY(writeFile(path, oldLock(1), {}));
+        else if (leftover == u"dangling symbolic link"_s)
+            QVERIFY(symlinkTo(scratch.filePath(u"nowhere"_s), path));
+        else if (leftover == u"symbolic link to a folder"_s)
+            QVERIFY(symlinkTo(elsewhere, path));
+        else if (leftover == u"symbolic link to a file"_s)
+            QVERIFY(symlinkTo(elsewhere + u"/file"_s, path));
+        else if (leftover == u"symbolic link loop"_s)
+            QVERIFY(symlinkTo(path, path));
+        else if (leftover == u"empty folder"_s)
+            QVERIFY(QDir().mkdir(path) && own(path));
+        else if (leftover == u"folder with a file in it"_s)
+            QVERIFY(QDir().mkdir(path) && own(path) && writeFile(path + u"/file"_s, precious, ReadWrite));
+        else if (leftover == u"leftover .rmlock file"_s) // what a take-over of a lock left, beside that lock
+            QVERIFY(writeFile(path, oldLock(1), ReadWrite) && writeFile(path + u".rmlock"_s, {}, ReadWrite));
+        else if (leftover == u"leftover .rmlock folder"_s)
+            QVERIFY(writeFile(path, oldLock(1), ReadWrite) && QDir().mkdir(path + u".rmlock"_s) &&
+                    own(path + u".rmlock"_s));
+
+        QCOMPARE(startAndWait(path), outcome);
+
+        // What links pointed to is as it was.
+        QFile file(elsewhere + u"/file"_s);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), precious);
+        QCOMPARE(QDir(elsewhere).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{u"file"_s});
+        if (outcome == u"taken"_s) // and let go of when the copy ended
+            QVERIFY(!QFileInfo(path).exists() && !QFileInfo(path).isSymLink());
+    }
+
+    // A sandbox or a fresh PID namespace gives every start the same process
+    // ID: a lock naming this very process is no sign of another copy.
+    void lockNamingThisProcess()
+    {
+        QCOMPARE(
+            startAndWait(
+                path, u"printf '%s\\n%s\\n%s\\n' $$ \"$(basename \"$1\")\" \"$3\" > \"$2\" && exec \"$1\" \"$2\" 0"_s),
+            u"taken"_s);
+    }
+
+    // A running copy keeps every other start out for as long as it runs,
+    // and the next start takes over the moment it ends, however it ends.
+    void runningCopy_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("ends") << false;
+        QTest::newRow("is killed") << true;
+    }
+    void runningCopy()
+    {
+        QFETCH(bool, killed);
+        QProcess first;
+        startCopy(first, path);
+        QCOMPARE(outcomeOf(first), u"taken"_s);
+        QCOMPARE(startAndWait(path), u"held"_s);
+        QCOMPARE(startAndWait(path), u"held"_s);
+        if (killed)
+            first.kill();
+        else
+            first.closeWriteChannel();
+        QVERIFY(first.waitForFinished(10000));
+        QCOMPARE(startAndWait(path), u"taken"_s);
+    }
+
+    // The runtime folder's cleaners remove files left untouched for hours
+    // unless they are sticky: the lock is. Deleted all the same while its
+    // copy runs, the next start makes a lock of its own, which the first
+    // copy leaves in place when it ends: a third start is still kept out.
+    void deletedWhileRunning()
+    {
+        QProcess first, second;
+        const auto end = qScopeGuard([&] {
+            first.kill();
+            second.kill();
+            first.waitForFinished();
+            second.waitForFinished();
+        });
+        startCopy(first, path);
+        QCOMPARE(outcomeOf(first), u"taken"_s);
+        struct stat status {};
+        QVERIFY(::lstat(QFile::encodeName(path).constData(), &status) == 0);
+        QVERIFY2(status.st_mode & S_ISVTX, "not sticky");
+
+        QVERIFY(QFile::remove(path));
+        startCopy(second, path);
+        QCOMPARE(outcomeOf(second), u"taken"_s);
+        first.closeWriteChannel();
+        QVERIFY(first.waitForFinished(10000));
+
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(startAndWait(path), u"held"_s);
+    }
+
+    // Two copies started at the same moment, over any leftover: exactly
+    // one takes the lock.
+    void simultaneousStarts_data()
+    {
+        QTest::addColumn<QString>("leftover");
+        QTest::newRow("nothing") << QString();
+        QTest::newRow("a lock of a copy that has gone") << u"gone"_s;
+        QTest::newRow("a symbolic link") << u"link"_s;
+    }
+    void simultaneousStarts()
+    {
+        QFETCH(QString, leftover);
+        for (int round = 0; round < 5; ++round) {
+            if (leftover == u"gone"_s)
+                QVERIFY(writeFile(path, oldLock(1), ReadWrite));
+            else if (leftover == u"link"_s)
+                QVERIFY(symlinkTo(scratch.filePath(u"nowhere"_s), path));
+            QProcess first, second;
+            startCopy(first, path);
+            startCopy(second, path);
+            QStringList outcomes{outcomeOf(first), outcomeOf(second)};
+            first.closeWriteChannel();
+            second.closeWriteChannel();
+            QVERIFY(first.waitForFinished(10000) && second.waitForFinished(10000));
+            outcomes.sort();
+            QCOMPARE(outcomes, (QStringList{u"held"_s, u"taken"_s}));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCopyLock)
+#include "tst_copylock.moc"
