@@ -1,11 +1,11 @@
 #include "desktop/desktop.h"
 
 #include "content/brand.h"
+#include "desktop/savedialog.h"
 #include "desktop/settingsfile.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -108,16 +108,10 @@ Desktop::Answer QtDesktop::message(QWidget *parent, const QString &text, Icon ic
 
 QString QtDesktop::saveFileName(QWidget *parent, const SaveDialog &dialog)
 {
-    QFileDialog fileDialog(parent, dialog.title);
-    fileDialog.setAcceptMode(QFileDialog::AcceptSave);
-    fileDialog.setFileMode(QFileDialog::AnyFile);
-    fileDialog.setNameFilter(dialog.filter);
-    fileDialog.setDefaultSuffix(dialog.defaultSuffix);
-    fileDialog.setOption(QFileDialog::DontConfirmOverwrite, !dialog.confirmOverwrite);
-    fileDialog.selectFile(dialog.fileName);
-    if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty())
+    SaveFileDialog fileDialog(parent, dialog);
+    if (fileDialog.exec() != QDialog::Accepted)
         return {};
-    return fileDialog.selectedFiles().constFirst();
+    return fileDialog.chosenPath();
 }
 
 bool QtDesktop::setUpPrinter(QWidget *parent, QPrinter &printer, const PrintDialog &dialog)

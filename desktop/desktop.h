@@ -43,7 +43,10 @@ public:
 
     // A modal message box with the program's title as caption.
     virtual Answer message(QWidget *parent, const QString &text, Icon icon, Buttons buttons = Buttons::Ok) = 0;
-    // The chosen path, or empty text when the user cancelled.
+    // The path to save to, or empty text when the user cancelled. The
+    // dialog answers for what the user typed: the default suffix is added,
+    // what cannot be saved to is refused, an existing file is replaced only
+    // when the user agrees.
     virtual QString saveFileName(QWidget *parent, const SaveDialog &dialog) = 0;
     // Lets the user set up the printer; false when the user cancelled.
     virtual bool setUpPrinter(QWidget *parent, QPrinter &printer, const PrintDialog &dialog) = 0;

@@ -1,7 +1,15 @@
 #include "desktop/savedialog.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,52 +23,114 @@ bool readOnly(const QFileInfo &info)
     return !info.permission(QFile::WriteOwner) || !info.isWritable();
 }
 
-// What stops a save to path, or empty text.
-QString refusal(const QString &path)
+// The longest file name the folder's file system takes, in bytes.
+qsizetype longestName(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    const long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    if (longest > 0)
+        return longest;
+#else
+    Q_UNUSED(folder);
+#endif
+    return 255;
+}
+
+QString withHome(const QString &typed)
+{
+    if (typed == u"~"_s || typed.startsWith(u"~/"_s))
+        return QDir::homePath() + typed.mid(1);
+    return typed;
+}
+
+} // namespace
+
+QString SaveRefusal(const QString &path)
 {
     const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    const QString shownFolder = QDir::toNativeSeparators(folder.absoluteFilePath());
+    const QString folderPath = file.absolutePath();
+    const QFileInfo folder(folderPath);
+    const QString shownFolder = QDir::toNativeSeparators(folderPath);
+    const QString shownPath = QDir::toNativeSeparators(path);
     if (!folder.isDir())
         return shownFolder + u"\nThis folder does not exist. Check the name and try again."_s;
+    if (QFile::encodeName(file.fileName()).size() > longestName(folderPath))
+        return file.fileName() + u"\nThis file name is too long. Try again with a shorter name."_s;
     if (file.isDir())
-        return QDir::toNativeSeparators(path) + u"\nThis is a folder. Try again with a file name."_s;
+        return shownPath + u"\nThis is a folder. Try again with a file name."_s;
+    // A named pipe, a device, a socket (also behind a link): saving would
+    // hang on it or put a file in its place.
+    if (file.exists() && !file.isFile())
+        return shownPath + u"\nThis is not a file a report can be saved to. Try again with a different name."_s;
     if (file.exists() && readOnly(file))
-        return QDir::toNativeSeparators(path) + u"\nThis file is read-only. Try again with a different file name."_s;
+        return shownPath + u"\nThis file is read-only. Try again with a different file name."_s;
     if (readOnly(folder))
         return shownFolder + u"\nThis folder is write-protected. Try again with a different folder."_s;
     return {};
 }
 
-} // namespace
-
-QString ChooseSavePath(QWidget *parent, Desktop::SaveDialog dialog)
+SaveFileDialog::SaveFileDialog(QWidget *parent, const Desktop::SaveDialog &settings)
+    : QFileDialog(parent, settings.title), m_settings(settings)
 {
-    Desktop &desktop = Desktop::current();
-    for (;;) {
-        const QString typed = desktop.saveFileName(parent, dialog);
-        if (typed.isEmpty())
-            return {}; // cancelled
-        QString path = typed;
-        bool suffixAdded = false;
-        if (QFileInfo(path).suffix().isEmpty() && !path.endsWith(u'.') && !dialog.defaultSuffix.isEmpty()) {
-            path += u'.' + dialog.defaultSuffix;
-            suffixAdded = true;
-        }
-        // Back in the dialog, the name stays as the user typed it.
-        dialog.fileName = typed;
-        if (const QString problem = refusal(path); !problem.isEmpty()) {
-            desktop.message(parent, problem, Desktop::Icon::Warning);
-            continue;
-        }
-        // The dialog asked about the name it returned, not about the one
-        // with the suffix added here.
-        if (suffixAdded && dialog.confirmOverwrite && QFileInfo::exists(path)) {
-            const QString question = QDir::toNativeSeparators(path) + u" already exists.\nDo you want to replace it?"_s;
-            if (desktop.message(parent, question, Desktop::Icon::Warning, Desktop::Buttons::YesNo) !=
-                Desktop::Answer::Yes)
-                continue;
-        }
-        return path;
+    // Qt's own dialog on every desktop: a desktop's dialog would answer for
+    // the name itself, without the refusals and the question below.
+    setOption(DontUseNativeDialog);
+    setOption(DontConfirmOverwrite);
+    setAcceptMode(AcceptSave);
+    setFileMode(AnyFile);
+    setNameFilter(settings.filter);
+    m_nameBox = findChild<QLineEdit *>(u"fileNameEdit"_s);
+    if (auto *buttons = findChild<QDialogButtonBox *>(u"buttonBox"_s))
+        m_saveButton = buttons->button(QDialogButtonBox::Save);
+    if (m_saveButton && m_nameBox) {
+        m_saveButton->installEventFilter(this);
+        // After Qt's own handler, which greys Save out for some names.
+        connect(m_nameBox, &QLineEdit::textChanged, this, [this] { offerSave(); });
+        m_nameBox->setText(settings.fileName);
     }
+}
+
+void SaveFileDialog::offerSave()
+{
+    if (!m_nameBox->text().isEmpty() && !m_saveButton->isEnabled())
+        m_saveButton->setEnabled(true);
+}
+
+bool SaveFileDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // Qt greys Save out for a name it guesses cannot be saved (one too long
+    // for the file system), also later when the folder's list changes; here
+    // every name typed gets an answer, the reason when it cannot be saved.
+    if (watched == m_saveButton && event->type() == QEvent::EnabledChange && !m_saveButton->isEnabled())
+        QMetaObject::invokeMethod(this, &SaveFileDialog::offerSave, Qt::QueuedConnection);
+    return QFileDialog::eventFilter(watched, event);
+}
+
+void SaveFileDialog::accept()
+{
+    const QString typed = m_nameBox ? m_nameBox->text() : QString();
+    if (typed.isEmpty())
+        return;
+    const QString named = withHome(typed);
+    QString path = QFileInfo(named).isAbsolute() ? named : directory().absoluteFilePath(named);
+    if (QFileInfo(path).isDir()) {
+        setDirectory(path);
+        m_nameBox->clear();
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty() && !path.endsWith(u'.') && !m_settings.defaultSuffix.isEmpty())
+        path += u'.' + m_settings.defaultSuffix;
+
+    Desktop &desktop = Desktop::current();
+    if (const QString refusal = SaveRefusal(path); !refusal.isEmpty()) {
+        desktop.message(this, refusal, Desktop::Icon::Warning);
+        return;
+    }
+    if (m_settings.confirmOverwrite && QFileInfo::exists(path)) {
+        const QString question = QDir::toNativeSeparators(path) + u" already exists.\nDo you want to replace it?"_s;
+        if (desktop.message(this, question, Desktop::Icon::Warning, Desktop::Buttons::YesNo) != Desktop::Answer::Yes)
+            return;
+    }
+    m_chosen = path;
+    QDialog::accept();
 }

@@ -2,12 +2,40 @@
 
 #include "desktop/desktop.h"
 
-// Asks for the path to save to, through the desktop's save dialog, and
-// keeps asking until the user gives a path that can be written, or
-// cancels (empty text). A name typed without an extension gets the
-// dialog's default suffix. Whichever dialog the desktop provides (its own
-// may not know the suffix), the user is asked before an existing file is
-// replaced; a folder that does not exist, a read-only file and a
-// write-protected folder are refused with a message, and "No" or a refusal
-// returns to the dialog with the name as typed.
-QString ChooseSavePath(QWidget *parent, Desktop::SaveDialog dialog);
+#include <QFileDialog>
+
+class QLineEdit;
+class QPushButton;
+
+// The save dialog: Qt's own file dialog, which answers for the name typed
+// itself. The name is one path exactly as typed (Qt's dialog would read
+// quotes in it as a list of names, and save to the wrong file), relative to
+// the folder shown, with the default suffix added when it has none. What
+// cannot be saved to is refused with a message over the dialog, which stays
+// open with the name as typed; an existing file is replaced only when the
+// user says Yes to a question that names it. A folder's name opens that
+// folder, as in every file dialog.
+class SaveFileDialog : public QFileDialog {
+public:
+    SaveFileDialog(QWidget *parent, const Desktop::SaveDialog &settings);
+
+    // The path to save to, once the dialog is accepted.
+    QString chosenPath() const { return m_chosen; }
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Save stays on offer whenever a name is typed.
+    void offerSave();
+
+    Desktop::SaveDialog m_settings;
+    QLineEdit *m_nameBox = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    QString m_chosen;
+};
+
+// What stops a save to path (absolute, the default suffix added): the
+// message that tells the user, or empty text when nothing does.
+QString SaveRefusal(const QString &path);

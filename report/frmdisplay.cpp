@@ -2,7 +2,6 @@
 
 #include "content/brand.h"
 #include "desktop/desktop.h"
-#include "desktop/savedialog.h"
 #include "desktop/webpages.h"
 #include "forms/formkit.h"
 #include "forms/linklabel.h"
@@ -122,7 +121,7 @@ void FrmDisplay::cmdSave_Click()
     dialog.defaultSuffix = u"rtf"_s;
     dialog.confirmOverwrite = true;
     dialog.fileName = QString(); // empty every time
-    const QString path = ChooseSavePath(this, dialog);
+    const QString path = Desktop::current().saveFileName(this, dialog);
     if (path.isEmpty())
         return; // cancelled
     const SaveResult result = RTB->SaveFile(path);

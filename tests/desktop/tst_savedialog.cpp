@@ -1,0 +1,230 @@
+// The save dialog as a person uses it: a name typed in its name box and
+// Enter pressed. What it refuses it says over itself and stays open with
+// the name as typed; what it accepts is exactly the file named, asked about
+// first when it would be replaced.
+#include "desktop/savedialog.h"
+#include "support/fakedesktop.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+Q_DECLARE_METATYPE(Desktop::Answer)
+
+namespace {
+
+Desktop::SaveDialog reportSettings()
+{
+    Desktop::SaveDialog settings;
+    settings.title = u"Kemaris"_s;
+    settings.filter = u"Rich Text Format (*.rtf)"_s;
+    settings.defaultSuffix = u"rtf"_s;
+    settings.confirmOverwrite = true;
+    return settings;
+}
+
+bool writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+} // namespace
+
+class TestSaveDialog : public QObject {
+    Q_OBJECT
+    FakeDesktop desktop;
+    QTemporaryDir scratch;
+    QDir here;
+
+    // Opens the dialog on the scratch folder, types the name and presses
+    // Enter, as a person does; the dialog is left as that made it.
+    void typeAndEnter(SaveFileDialog &dialog, const QString &typed)
+    {
+        dialog.setDirectory(here.path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *nameBox = dialog.findChild<QLineEdit *>(u"fileNameEdit"_s);
+        QVERIFY(nameBox);
+        nameBox->setFocus();
+        nameBox->setText(typed);
+        QCoreApplication::processEvents();
+        QTest::keyClick(nameBox, Qt::Key_Return);
+    }
+
+    static QString nameBoxText(SaveFileDialog &dialog)
+    {
+        return dialog.findChild<QLineEdit *>(u"fileNameEdit"_s)->text();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Desktop::install(&desktop);
+        QVERIFY(scratch.isValid());
+    }
+    void init()
+    {
+        desktop.clear();
+        desktop.nextAnswer = Desktop::Answer::No;
+        here = QDir(scratch.path());
+        QVERIFY(here.removeRecursively() && here.mkpath(scratch.path()));
+        QVERIFY(writeFile(here.filePath(u"best.rtf"_s), "an unrelated file"));
+        QVERIFY(writeFile(here.filePath(u"y.rtf"_s), "another unrelated file"));
+    }
+
+    // What is typed is one path, quotes and all, relative to the folder
+    // shown; .rtf is added to a name without an extension.
+    void savesToTheNameAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved"); // relative to the scratch folder
+        QTest::newRow("plain name") << u"report"_s << u"report.rtf"_s;
+        QTest::newRow("an extension of its own") << u"report.doc"_s << u"report.doc"_s;
+        QTest::newRow("quotes in the name") << uR"(my "best" report.rtf)"_s << uR"(my "best" report.rtf)"_s;
+        QTest::newRow("quotes, no extension") << uR"(x "y" z)"_s << uR"(x "y" z.rtf)"_s;
+        QTest::newRow("full path with quotes") << u"<here>/my \"best\" report.rtf"_s << uR"(my "best" report.rtf)"_s;
+        QTest::newRow("into a folder") << u"sub/report"_s << u"sub/report.rtf"_s;
+    }
+    void savesToTheNameAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QVERIFY(here.mkdir(u"sub"_s));
+        typed.replace(u"<here>"_s, here.path());
+
+        SaveFileDialog dialog(nullptr, reportSettings());
+        typeAndEnter(dialog, typed);
+
+        QCOMPARE(desktop.messages.size(), 0);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.chosenPath(), here.filePath(saved));
+        QCOMPARE(contentsOf(here.filePath(u"best.rtf"_s)), QByteArray("an unrelated file"));
+        QCOMPARE(contentsOf(here.filePath(u"y.rtf"_s)), QByteArray("another unrelated file"));
+    }
+
+    // The question names the very file that would be replaced; No leaves
+    // the user in the dialog with the name as typed.
+    void replacing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<Desktop::Answer>("answer");
+        QTest::newRow("Yes") << u"old"_s << u"old.rtf"_s << Desktop::Answer::Yes;
+        QTest::newRow("No") << u"old"_s << u"old.rtf"_s << Desktop::Answer::No;
+        QTest::newRow("quotes, Yes") << uR"(my "best" report.rtf)"_s << uR"(my "best" report.rtf)"_s
+                                     << Desktop::Answer::Yes;
+    }
+    void replacing()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, existing);
+        QFETCH(Desktop::Answer, answer);
+        QVERIFY(writeFile(here.filePath(existing), "an earlier report"));
+        desktop.nextAnswer = answer;
+
+        SaveFileDialog dialog(nullptr, reportSettings());
+        typeAndEnter(dialog, typed);
+
+        QCOMPARE(desktop.messages.size(), 1);
+        QCOMPARE(desktop.messages[0].buttons, Desktop::Buttons::YesNo);
+        QCOMPARE(desktop.messages[0].text,
+                 QDir::toNativeSeparators(here.filePath(existing)) + u" already exists.\nDo you want to replace it?"_s);
+        if (answer == Desktop::Answer::Yes) {
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(dialog.chosenPath(), here.filePath(existing));
+        } else {
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(nameBoxText(dialog), typed);
+        }
+    }
+
+    // What cannot be saved to is told over the dialog, which stays open
+    // with the name exactly as typed; nothing is asked or written.
+    void refuses_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("folder that does not exist") << u"gone/report.rtf"_s << u"This folder does not exist"_s;
+        QTest::newRow("read-only file") << u"read-only.rtf"_s << u"This file is read-only"_s;
+        QTest::newRow("write-protected folder") << u"locked/report.rtf"_s << u"This folder is write-protected"_s;
+        QTest::newRow("a folder, with .rtf added") << u"folder"_s << u"This is a folder"_s;
+        QTest::newRow("named pipe") << u"pipe.rtf"_s << u"This is not a file a report can be saved to"_s;
+        QTest::newRow("link to a named pipe") << u"link.rtf"_s << u"This is not a file a report can be saved to"_s;
+        QTest::newRow("name too long") << QString(300, u'n') + u".rtf"_s << u"This file name is too long"_s;
+    }
+    void refuses()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, told);
+        QVERIFY(writeFile(here.filePath(u"read-only.rtf"_s), "kept"));
+        QVERIFY(QFile::setPermissions(here.filePath(u"read-only.rtf"_s), QFile::ReadOwner | QFile::ReadOther));
+        QVERIFY(here.mkdir(u"folder.rtf"_s) && here.mkdir(u"locked"_s));
+        QVERIFY(QFile::setPermissions(here.filePath(u"locked"_s), QFile::ReadOwner | QFile::ExeOwner));
+        const auto unlock = qScopeGuard([&] {
+            QFile::setPermissions(here.filePath(u"locked"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        QCOMPARE(::mkfifo(QFile::encodeName(here.filePath(u"pipe.rtf"_s)).constData(), 0600), 0);
+        QVERIFY(QFile::link(here.filePath(u"pipe.rtf"_s), here.filePath(u"link.rtf"_s)));
+        desktop.nextAnswer = Desktop::Answer::Yes; // were anything asked
+
+        SaveFileDialog dialog(nullptr, reportSettings());
+        QPushButton *saveButton = dialog.findChild<QDialogButtonBox *>(u"buttonBox"_s)->button(QDialogButtonBox::Save);
+        typeAndEnter(dialog, typed);
+
+        QCOMPARE(desktop.messages.size(), 1);
+        QVERIFY2(desktop.messages[0].text.contains(told), qPrintable(desktop.messages[0].text));
+        QCOMPARE(desktop.messages[0].icon, Desktop::Icon::Warning);
+        QCOMPARE(desktop.messages[0].buttons, Desktop::Buttons::Ok);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.chosenPath(), QString());
+        QCOMPARE(nameBoxText(dialog), typed);
+        QTRY_VERIFY(saveButton && saveButton->isEnabled()); // Enter and a click both answer
+        QCOMPARE(contentsOf(here.filePath(u"read-only.rtf"_s)), QByteArray("kept"));
+        QVERIFY(!QFile::exists(here.filePath(u"gone"_s)));
+        QCOMPARE(QDir(here.filePath(u"locked"_s)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    // A folder's name opens the folder, as in any file dialog.
+    void folderNameOpensIt()
+    {
+        QVERIFY(here.mkdir(u"sub"_s));
+        SaveFileDialog dialog(nullptr, reportSettings());
+        typeAndEnter(dialog, u"sub"_s);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(desktop.messages.size(), 0);
+        QCOMPARE(dialog.directory().absolutePath(), here.filePath(u"sub"_s));
+        QCOMPARE(nameBoxText(dialog), QString());
+    }
+
+    // The name box shows the name the caller gives (empty for the report).
+    void startsWithTheGivenName()
+    {
+        Desktop::SaveDialog settings = reportSettings();
+        SaveFileDialog empty(nullptr, settings);
+        QCOMPARE(empty.findChild<QLineEdit *>(u"fileNameEdit"_s)->text(), QString());
+        QCOMPARE(empty.windowTitle(), u"Kemaris"_s);
+        settings.fileName = u"given"_s;
+        SaveFileDialog given(nullptr, settings);
+        QCOMPARE(given.findChild<QLineEdit *>(u"fileNameEdit"_s)->text(), u"given"_s);
+    }
+};
+
+QTEST_MAIN(TestSaveDialog)
+#include "tst_savedialog.moc"
