@@ -7,6 +7,7 @@
 #include <QTextFragment>
 
 #include <cmath>
+#include <csignal>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -125,8 +126,29 @@ QByteArray RtfFromDocument(const QTextDocument &document)
     return out;
 }
 
+namespace {
+
+// While it lives, a write past the file-size limit (ulimit -f) fails, with
+// EFBIG, instead of ending the process with SIGXFSZ.
+class FileSizeLimitAsError {
+public:
+#ifdef SIGXFSZ
+    FileSizeLimitAsError() : m_before(std::signal(SIGXFSZ, SIG_IGN)) {}
+    ~FileSizeLimitAsError()
+    {
+        std::signal(SIGXFSZ, m_before);
+    }
+
+private:
+    void (*m_before)(int);
+#endif
+};
+
+} // namespace
+
 SaveResult SaveRtfFile(const QTextDocument &document, const QString &path)
 {
+    const FileSizeLimitAsError sizeLimit;
     QSaveFile file(path);
     // Unbuffered, so that a short write (disk full, size limit) shows at
     // once instead of being lost in a flush at commit.
