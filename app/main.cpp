@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QPixmapCache>
 #include <QStyle>
 
 #include <thread>
@@ -30,6 +31,12 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(Project::ApplicationId);
     // The program ends through its exit screen, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The style keeps pictures of scroll bars and lists in the pixmap cache
+    // under keys that name each window's palette, which no later window
+    // shares, and Qt 6.4 keeps every key it was given even once its picture
+    // is dropped: each Get sign and Back would add some 8 KB for good. The
+    // few small pictures are drawn afresh instead.
+    QPixmapCache::setCacheLimit(0);
 
     QtDesktop desktop;
     Desktop::install(&desktop);
