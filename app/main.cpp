@@ -1,3 +1,4 @@
+#include "commandline.h"
 #include "content/project.h"
 #include "desktop/desktop.h"
 #include "forms/formkit.h"
@@ -9,14 +10,21 @@
 #include <QPixmapCache>
 #include <QStyle>
 
+#include <optional>
 #include <thread>
 
 int main(int argc, char *argv[])
 {
+    if (const int status = AnswerInformationOptions(argc, argv); status >= 0)
+        return status;
     std::jthread aheadOfQt = StartAheadOfQt();
+    std::optional<DisplayGuard> displayGuard(std::in_place);
     QApplication app(argc, argv);
+    displayGuard.reset();
     if (aheadOfQt.joinable())
         aheadOfQt.join();
+    if (const int status = CheckRemainingOptions(); status != 0)
+        return status;
     // The accessibility bridge asks the session bus for the assistive tools'
     // bus when the first window is built. The connection (socket,
     // authentication, greeting) is made on another thread meanwhile, instead
