@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <system_error>
 
@@ -99,6 +101,10 @@ Desktop::Answer QtDesktop::message(QWidget *parent, const QString &text, Icon ic
         parent = QApplication::activeWindow();
     QMessageBox box(boxIcon(icon), Brand::ApplicationTitle, shown,
                     buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    // With no window of the program to stand over (a second copy's notice),
+    // it stays on top, where another copy's exit screen cannot hide it.
+    if (!parent)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     // A Yes/No question has no Cancel: Esc and the close box answer No.
     const int answer = box.exec();
     if (buttons == Buttons::Ok)
@@ -124,18 +130,50 @@ bool QtDesktop::setUpPrinter(QWidget *parent, QPrinter &printer, const PrintDial
     return printDialog.exec() == QDialog::Accepted;
 }
 
-bool QtDesktop::openAddress(const QUrl &address)
+void QtDesktop::openAddress(const QUrl &address)
 {
-    // When the browser cannot be started, Qt says so naming the address,
-    // which may carry names and e-mail addresses (a referral): they are
-    // kept out of the terminal and any log.
+    QDesktopServices::openUrl(address);
+}
+
+void QtDesktop::openAddressWatched(const QUrl &address, std::function<void()> failed)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The desktop's own launcher, the one Qt would start, but started here
+    // so that its end is seen: it ends with an error when it cannot open
+    // the address. It may also run as long as the browser it starts: it is
+    // never waited for, and left running when the program ends.
+    if (const QString launcher = QStandardPaths::findExecutable(u"xdg-open"_s); !launcher.isEmpty()) {
+        auto *process = new QProcess;
+        process->setProgram(launcher);
+        process->setArguments({QString::fromUtf8(address.toEncoded())});
+        process->setStandardInputFile(QProcess::nullDevice());
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(QProcess::nullDevice());
+        QObject::connect(process, &QProcess::finished, process,
+                         [process, failed](int exitCode, QProcess::ExitStatus status) {
+                             if (exitCode != 0 || status != QProcess::NormalExit)
+                                 failed();
+                             process->deleteLater();
+                         });
+        QObject::connect(process, &QProcess::errorOccurred, process, [process, failed](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            failed();
+            process->deleteLater();
+        });
+        process->start();
+        return;
+    }
+#endif
+    // When the browser cannot be started, Qt says so naming the address.
     keptOut = {address.toString(QUrl::FullyEncoded), address.toString(), QString::fromUtf8(address.toEncoded())};
     passOn = qInstallMessageHandler(printWithout);
     const bool opened = QDesktopServices::openUrl(address);
     qInstallMessageHandler(passOn);
     passOn = nullptr;
     keptOut.clear();
-    return opened;
+    if (!opened)
+        failed();
 }
 
 QDate QtDesktop::today()

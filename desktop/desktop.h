@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <future>
 #include <mutex>
 
@@ -50,9 +51,13 @@ public:
     virtual QString saveFileName(QWidget *parent, const SaveDialog &dialog) = 0;
     // Lets the user set up the printer; false when the user cancelled.
     virtual bool setUpPrinter(QWidget *parent, QPrinter &printer, const PrintDialog &dialog) = 0;
-    // Hands an address to the user's browser without waiting for it; false
-    // when it could not be handed over (no browser, or it failed to start).
-    virtual bool openAddress(const QUrl &address) = 0;
+    // Hands an address to the user's browser without waiting for it.
+    virtual void openAddress(const QUrl &address) = 0;
+    // The same, watched, for an address that carries what the user typed:
+    // what the launcher says (it names the address) is kept out of the
+    // terminal and any log, and failed runs, now or later, when no browser
+    // could be started or the launcher reports that it could not open it.
+    virtual void openAddressWatched(const QUrl &address, std::function<void()> failed) = 0;
     virtual QDate today() = 0;
     // The per-user settings store: one text per application, section and key;
     // a missing value reads as empty text.
@@ -77,7 +82,8 @@ public:
     Answer message(QWidget *parent, const QString &text, Icon icon, Buttons buttons) override;
     QString saveFileName(QWidget *parent, const SaveDialog &dialog) override;
     bool setUpPrinter(QWidget *parent, QPrinter &printer, const PrintDialog &dialog) override;
-    bool openAddress(const QUrl &address) override;
+    void openAddress(const QUrl &address) override;
+    void openAddressWatched(const QUrl &address, std::function<void()> failed) override;
     QDate today() override;
     QString readSetting(const QString &application, const QString &section, const QString &key) override;
     void writeSetting(const QString &application, const QString &section, const QString &key,

@@ -44,34 +44,18 @@ void OpenWebPage(WebPage page)
     OpenWebAddress(PageAddress(page));
 }
 
-namespace {
-QUrl webAddress(const QString &address)
+QUrl WebAddress(const QString &address)
 {
-    if (address.startsWith(u"www."_s, Qt::CaseInsensitive))
-        return QUrl::fromUserInput(address);
-    return QUrl(address, QUrl::TolerantMode);
-}
-} // namespace
-
-qsizetype WebAddressLength(const QString &address)
-{
-    return webAddress(address).toEncoded().size();
-}
-
-bool OpenWebAddress(const QString &address)
-{
-    const QUrl url = webAddress(address);
+    const QUrl url = address.startsWith(u"www."_s, Qt::CaseInsensitive) ? QUrl::fromUserInput(address)
+                                                                        : QUrl(address, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != u"http"_s && scheme != u"https"_s) || url.host().isEmpty())
-        return false;
-    Desktop &desktop = Desktop::current();
-    if (url.toEncoded().size() > MaxWebAddressLength) {
-        desktop.message(nullptr, OpenFailure::TooLong, Desktop::Icon::Critical);
-        return false;
-    }
-    if (!desktop.openAddress(url)) {
-        desktop.message(nullptr, OpenFailure::NoBrowser, Desktop::Icon::Critical);
-        return false;
-    }
-    return true;
+        return {};
+    return url;
+}
+
+void OpenWebAddress(const QString &address)
+{
+    if (const QUrl url = WebAddress(address); !url.isEmpty())
+        Desktop::current().openAddress(url);
 }

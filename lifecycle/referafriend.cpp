@@ -56,12 +56,16 @@ void SubmitTellAFriend()
         }
     }
     strTellAFriendURL = TellAFriendAddress(strYourName, strYourEmail, strYourMessage, strFriendName, strFriendEmail);
-    // A request longer than a browser and a web server take would be lost
-    // on the way; the form keeps what was typed, to be shortened.
-    if (WebAddressLength(strTellAFriendURL) > MaxWebAddressLength) {
-        Desktop::current().message(Forms::loaded(FormKind::NagScreen), ReferAFriendMessage::TooLong,
-                                   Desktop::Icon::Critical);
+    // Unlike a page, the request is lost if it does not reach the maker's
+    // site: too long for a browser and a web server, or no browser to take
+    // it, the user is told, and the form keeps what was typed.
+    const auto tell = [](const QString &message) {
+        Desktop::current().message(Forms::loaded(FormKind::NagScreen), message, Desktop::Icon::Critical);
+    };
+    const QUrl request = WebAddress(strTellAFriendURL);
+    if (request.toEncoded().size() > MaxReferralLength) {
+        tell(ReferAFriendMessage::TooLong);
         return;
     }
-    OpenWebAddress(strTellAFriendURL);
+    Desktop::current().openAddressWatched(request, [tell] { tell(ReferAFriendMessage::NoBrowser); });
 }

@@ -20,10 +20,20 @@ inline const QString FriendName = u"Friend's Name"_s;
 inline const QString FriendEmail = u"Friend's Email Address"_s;
 } // namespace ReferAFriendPlaceholder
 
+// The longest request (percent-encoded) handed to a browser. Common web
+// servers refuse a request line over 8 KiB (Apache's and nginx's defaults),
+// and some browsers and the system's limit on one argument stop well
+// before the megabytes a person can paste.
+inline constexpr qsizetype MaxReferralLength = 8000;
+
 namespace ReferAFriendMessage {
 using namespace Qt::Literals::StringLiterals;
 // Told when the request would be longer than a browser and a web server take.
-inline const QString TooLong = u"Your referral is too long to be sent. Please shorten your message and try again."_s;
+inline const QString TooLong = u"Your referral is too long to be sent. Please shorten the names and e-mail "
+                               u"addresses and try again."_s;
+// Told when no browser could be started, or it could not open the request.
+inline const QString NoBrowser = u"The web page could not be opened. Please check that a web browser is installed "
+                                 u"and chosen as your default browser."_s;
 } // namespace ReferAFriendMessage
 
 // Leading and trailing space characters removed; tabs and line breaks stay.
@@ -35,5 +45,6 @@ QString TellAFriendAddress(const QString &yourName, const QString &yourEmail, co
                            const QString &friendName, const QString &friendEmail);
 
 // Checks the five stored values (telling the user of the first one missing)
-// and opens the request address in the browser.
+// and opens the request address in the browser; a request that cannot reach
+// the browser is told, and the exit screen keeps what was typed.
 void SubmitTellAFriend();

@@ -432,14 +432,14 @@ private slots:
         QVERIFY(Forms::isLoaded(FormKind::Main));
         QVERIFY(desktop.messages.isEmpty());
 
-        // With no browser to start, the user is told, once per click.
+        // With no browser to start, nothing is shown and the window carries on.
         desktop.browserStarts = false;
         if (label)
             QTest::mouseClick(label, Qt::LeftButton);
         else
             main.findChild<QAction *>(element)->trigger();
-        QCOMPARE(desktop.messageTexts(), QStringList{OpenFailure::NoBrowser});
-        QCOMPARE(desktop.messages[0].icon, Desktop::Icon::Critical);
+        QCOMPARE(desktop.events.last(), u"open failed"_s);
+        QCOMPARE(desktop.messages.size(), 0);
         QVERIFY(main.isVisible());
     }
 

@@ -537,11 +537,11 @@ private slots:
         QTest::addColumn<QString>("message"); // the box's text
         QTest::addColumn<QString>("told");
         const QString euros(14500, QChar(0x20AC));
-        QTest::newRow("no browser") << false << u"Hello"_s << OpenFailure::NoBrowser;
+        QTest::newRow("no browser") << false << u"Hello"_s << ReferAFriendMessage::NoBrowser;
         // 131 KB once encoded: over what a browser and a web server take.
         QTest::newRow("a very long message") << true << euros << ReferAFriendMessage::TooLong;
         QTest::newRow("just over the limit")
-            << true << QString(MaxWebAddressLength, u'x') << ReferAFriendMessage::TooLong;
+            << true << QString(MaxReferralLength, u'x') << ReferAFriendMessage::TooLong;
     }
     void referralNotSent()
     {
@@ -572,34 +572,13 @@ private slots:
         FrmNagScreen2 &screen = exitScreen();
         fill(screen, {u"Ann"_s, u"a@b.c"_s, u"x"_s, u"Bob"_s, u"b@c.d"_s});
         QTest::mouseClick(Child<QPushButton>(&screen, "cmdSubmit"), Qt::LeftButton);
-        const qsizetype room = MaxWebAddressLength - strTellAFriendURL.size() + 1;
+        const qsizetype room = MaxReferralLength - strTellAFriendURL.size() + 1;
         desktop.clear();
         fill(screen, {u"Ann"_s, u"a@b.c"_s, QString(room, u'x'), u"Bob"_s, u"b@c.d"_s});
         QTest::mouseClick(Child<QPushButton>(&screen, "cmdSubmit"), Qt::LeftButton);
         QCOMPARE(desktop.messageTexts(), QStringList());
         QCOMPARE(desktop.opened.size(), 1);
-        QCOMPARE(desktop.openedAddresses().constFirst().size(), MaxWebAddressLength);
-    }
-
-    // When the real desktop cannot start a browser, what Qt prints about it
-    // does not carry the address, which holds names and e-mail addresses.
-    void failureLeavesNoPersonalValueInTheLog()
-    {
-        static QStringList printed;
-        printed.clear();
-        const QtMessageHandler before =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) { printed << text; });
-        QtDesktop real;
-        const bool opened =
-            real.openAddress(QUrl(u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page="
-                                  u"orvex-refer-a-friend&taf1=Ann%20Secret&taf2=ann%40secret.example"_s));
-        qInstallMessageHandler(before);
-        QVERIFY(!opened);            // the offscreen platform has no browser
-        QVERIFY(!printed.isEmpty()); // ...and says so
-        for (const QString &line : std::as_const(printed)) {
-            QVERIFY2(!line.contains(u"Secret"_s, Qt::CaseInsensitive), qPrintable(line));
-            QVERIFY2(!line.contains(u"taf1"_s), qPrintable(line));
-        }
+        QCOMPARE(desktop.openedAddresses().constFirst().size(), MaxReferralLength);
     }
 
     void tabOrder()

@@ -40,7 +40,7 @@ public:
     QString nextSavePath;
     // Paths the save dialog gives, one per opening, before nextSavePath.
     QStringList nextSavePaths;
-    // False: no browser can be started.
+    // False: no browser can be started (a watched opening is told so).
     bool browserStarts = true;
     QString nextPrintFile;
     QDate todayDate{2026, 12, 12};
@@ -62,15 +62,20 @@ public:
         return nextSavePaths.isEmpty() ? nextSavePath : nextSavePaths.takeFirst();
     }
     bool setUpPrinter(QWidget *, QPrinter &printer, const PrintDialog &dialog) override;
-    bool openAddress(const QUrl &address) override
+    void openAddress(const QUrl &address) override
     {
         if (!browserStarts) {
             events.append(u"open failed"_s);
-            return false;
+            return;
         }
         opened.append(address);
         events.append(u"open: "_s + address.toString(QUrl::FullyEncoded));
-        return true;
+    }
+    void openAddressWatched(const QUrl &address, std::function<void()> failed) override
+    {
+        openAddress(address);
+        if (!browserStarts)
+            failed();
     }
     QDate today() override { return todayDate; }
     QString readSetting(const QString &application, const QString &section, const QString &key) override

@@ -1,0 +1,149 @@
+// The real desktop, where a test can see it without a person: a message
+// box that no window of the program holds is seen above any window kept on
+// top, and a referral handed to a launcher that fails is told, with nothing
+// of what it carries on the program's standard error.
+#include "desktop/desktop.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QUrl Referral(u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page=orvex-refer-a-friend"
+                    u"&taf1=Ann%20Secret&taf2=ann%40secret.example"_s);
+
+// What the process writes to its standard error while it lives.
+class StandardErrorCapture {
+public:
+    explicit StandardErrorCapture(const QString &path)
+        : m_path(path), m_saved(::dup(STDERR_FILENO)),
+          m_file(::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600))
+    {
+        std::fflush(stderr);
+        ::dup2(m_file, STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { restore(); }
+    QByteArray text()
+    {
+        restore();
+        QFile file(m_path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(not captured)");
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        ::close(m_file);
+        m_saved = -1;
+    }
+    QString m_path;
+    int m_saved;
+    int m_file;
+};
+
+} // namespace
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+    QTemporaryDir scratch;
+    QByteArray pathBefore = qgetenv("PATH");
+
+    // A launcher in a folder of its own, first on the PATH: it writes its
+    // arguments to "asked", says them on standard error, and ends with the
+    // given status. Empty status: no launcher at all on the PATH.
+    void installLauncher(const QString &status)
+    {
+        QDir bin(scratch.filePath(u"bin"_s));
+        QVERIFY(bin.removeRecursively() && QDir().mkpath(bin.path()));
+        if (status.isEmpty()) {
+            qputenv("PATH", QFile::encodeName(bin.path()));
+            return;
+        }
+        QFile launcher(bin.filePath(u"xdg-open"_s));
+        QVERIFY(launcher.open(QIODevice::WriteOnly));
+        launcher.write("#!/bin/sh\nprintf '%s' \"$*\" > \"" + QFile::encodeName(scratch.filePath(u"asked"_s)) +
+                       "\"\necho \"xdg-open: cannot open '$*'\" >&2\nexit " + status.toUtf8() + "\n");
+        launcher.close();
+        QVERIFY(launcher.setPermissions(launcher.permissions() | QFile::ExeOwner));
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + pathBefore);
+    }
+
+private slots:
+    void cleanup() { qputenv("PATH", pathBefore); }
+
+    void watchedOpening_data()
+    {
+        QTest::addColumn<QString>("status"); // the launcher's; empty: none installed
+        QTest::addColumn<bool>("told");
+        QTest::newRow("the launcher opens it") << u"0"_s << false;
+        QTest::newRow("the launcher cannot open it") << u"3"_s << true;
+        QTest::newRow("no launcher, no browser") << QString() << true;
+    }
+    // The address reaches the launcher unchanged; a failure is told once;
+    // nothing of the address reaches standard error.
+    void watchedOpening()
+    {
+        QFETCH(QString, status);
+        QFETCH(bool, told);
+        installLauncher(status);
+        QtDesktop desktop;
+        int failures = 0;
+        StandardErrorCapture standardError(scratch.filePath(u"stderr"_s));
+        desktop.openAddressWatched(Referral, [&] { ++failures; });
+        if (told)
+            QTRY_COMPARE(failures, 1);
+        else
+            QTRY_VERIFY(QFile::exists(scratch.filePath(u"asked"_s)));
+        QTest::qWait(200); // no second word, nor a late one
+        const QByteArray printed = standardError.text();
+
+        QCOMPARE(failures, told ? 1 : 0);
+        QVERIFY2(!printed.contains("Secret") && !printed.contains("taf1"), printed.constData());
+        if (!status.isEmpty()) {
+            QFile asked(scratch.filePath(u"asked"_s));
+            QVERIFY(asked.open(QIODevice::ReadOnly));
+            QCOMPARE(asked.readAll(), Referral.toEncoded());
+            asked.remove();
+        }
+    }
+
+    // A box that names no window (the second copy's "Application is already
+    // running") stays on top, so the first copy's exit screen, kept on top
+    // of other windows, cannot hide it.
+    void boxWithoutWindowStaysOnTop()
+    {
+        QtDesktop desktop;
+        Qt::WindowFlags flags;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                flags = box->windowFlags();
+                shown = box->text();
+                box->accept();
+            }
+        });
+        desktop.message(nullptr, u"Application is already running"_s, Desktop::Icon::Information, Desktop::Buttons::Ok);
+        QCOMPARE(shown, u"Application is already running"_s);
+        QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    }
+};
+
+QTEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"
