@@ -272,32 +272,37 @@ bool FrmMain::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// The character a key press types, as a 16-bit code; 0 for keys that type
-// nothing (arrows, Delete, function keys...), which pass untouched.
+// The character a key press types, as a 16-bit code, the way a keyboard
+// types characters with Ctrl held (Ctrl+V is 22, Ctrl+Backspace 127); 0
+// for keys that type nothing (arrows, Delete, function keys...), which pass
+// untouched.
 static char16_t typedCode(const QKeyEvent *event)
 {
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
     switch (event->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete:
         return 0;
     case Qt::Key_Backspace:
-        return 8;
+        return control ? 127 : 8;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return 13;
     default:
         break;
     }
-    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
     if (control && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
-        return static_cast<char16_t>(event->key() - Qt::Key_A + 1); // Ctrl+V is 22
+        return static_cast<char16_t>(event->key() - Qt::Key_A + 1);
     const QString text = event->text();
     return text.isEmpty() ? 0 : text.at(0).unicode();
 }
 
 bool FrmMain::filterNameKey(QLineEdit *box, QKeyEvent *event)
 {
+    // Ctrl with a digit types no character at all: nothing happens.
+    if (event->modifiers().testFlag(Qt::ControlModifier) && event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9)
+        return true;
     const char16_t code = typedCode(event);
     if (code == 0)
         return false;

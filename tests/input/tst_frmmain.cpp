@@ -291,10 +291,11 @@ private slots:
             QTest::keyClick(box, Qt::Key_Minus);
             QTest::keyClick(box, Qt::Key_Apostrophe);
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Backspace, Qt::ControlModifier); // the character 127
             QKeyEvent accented(QEvent::KeyPress, 0, Qt::NoModifier, u"\u00e9"_s);
             QApplication::sendEvent(box, &accented);
             QCOMPARE(box->text(), u"AB "_s);
-            QCOMPARE(desktop.messages.size(), 5);
+            QCOMPARE(desktop.messages.size(), 6);
             for (const auto &m : std::as_const(desktop.messages)) {
                 QCOMPARE(m.text, u"Please Enter Only Alphabet"_s);
                 QCOMPARE(m.icon, Desktop::Icon::Information);
@@ -302,17 +303,20 @@ private slots:
             // Alt with a key nobody claims types nothing and says nothing.
             QTest::keyClick(box, Qt::Key_A, Qt::AltModifier);
             QTest::keyClick(box, Qt::Key_1, Qt::AltModifier);
+            // Ctrl with a digit types no character: nothing happens.
+            QTest::keyClick(box, Qt::Key_1, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_5, Qt::ControlModifier);
             QCOMPARE(box->text(), u"AB "_s);
-            QCOMPARE(desktop.messages.size(), 5);
+            QCOMPARE(desktop.messages.size(), 6);
             // Text finished in an input method goes through the same filter.
             // Its refusals are told once it has handed over all its text.
             QInputMethodEvent composed;
             composed.setCommitString(u"\u00e91a"_s);
             QApplication::sendEvent(box, &composed);
             QCOMPARE(box->text(), u"AB A"_s);
-            QCOMPARE(desktop.messages.size(), 5);
+            QCOMPARE(desktop.messages.size(), 6);
             QCoreApplication::processEvents();
-            QCOMPARE(desktop.messages.size(), 7);
+            QCOMPARE(desktop.messages.size(), 8);
             // Backspace and Enter from an input method act as their keys;
             // neither lands in the box as a character.
             QInputMethodEvent controls;
@@ -320,7 +324,7 @@ private slots:
             QApplication::sendEvent(box, &controls);
             QCoreApplication::processEvents();
             QCOMPARE(box->text(), u"AB ACD"_s);
-            QCOMPARE(desktop.messages.size(), 7);
+            QCOMPARE(desktop.messages.size(), 8);
             box->setText(u"AB "_s);
             // Text that arrives other than by typing is left as it is.
             QApplication::clipboard()->setText(u"o'neil-2"_s);
