@@ -3,7 +3,7 @@
 // Qt window of the same size (the program should start as quickly).
 #include "engine/calendar.h"
 #include "engine/sign.h"
-#include "input/frmmain.h"
+#include "input/personaldetailswindow.h"
 #include "lifecycle/startup.h"
 #include "lifecycle/windows.h"
 #include "report/reportdocument.h"
@@ -76,8 +76,8 @@ static void FirstWindowShown(benchmark::State &state)
         CoBrand_Randomize();
         QApplication::processEvents();
         state.PauseTiming();
-        Forms::unload(FormKind::Main);
-        Forms::unload(FormKind::NagScreen);
+        Forms::unload(FormKind::PersonalDetails);
+        Forms::unload(FormKind::ExitScreen);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }

@@ -50,7 +50,7 @@ QWidget *loaded(FormKind kind)
 QList<FormKind> loadedKinds()
 {
     QList<FormKind> kinds;
-    for (const FormKind kind : {FormKind::Main, FormKind::Display, FormKind::About, FormKind::NagScreen}) {
+    for (const FormKind kind : {FormKind::PersonalDetails, FormKind::Report, FormKind::About, FormKind::ExitScreen}) {
         if (isLoaded(kind))
             kinds.append(kind);
     }

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-enum class FormKind { Main, Display, About, NagScreen };
+enum class FormKind { PersonalDetails, Report, About, ExitScreen };
 
 // What a window does when it is loaded and unloaded.
 class FormHooks {

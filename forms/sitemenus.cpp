@@ -1,8 +1,8 @@
 #include "forms/sitemenus.h"
 
 #include "desktop/webpages.h"
+#include "forms/aboutwindow.h"
 #include "forms/formkit.h"
-#include "forms/frmabout.h"
 
 #include <QMenuBar>
 

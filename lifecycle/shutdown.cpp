@@ -1,38 +1,15 @@
 #include "lifecycle/shutdown.h"
 
 #include "desktop/desktop.h"
-#include "lifecycle/frmnagscreen2.h"
-#include "lifecycle/windows.h"
-
-void MainWindowCloseRule()
-{
-    ShowExitScreen();
-}
+#include "forms/registry.h"
 
 namespace {
-// True while UnloadAllForms runs.
 bool endingAll = false;
 } // namespace
 
-void ShowExitScreen()
+bool UnloadingAllForms()
 {
-    // While everything is being unloaded, a main window's unload step must
-    // not load a fresh exit screen (the first may be gone already) that
-    // would outlive the end.
-    if (endingAll)
-        return;
-    // Loading it makes it visible and on top; showing it again changes nothing.
-    FrmNagScreen2 &exitScreen = Forms::frmNagScreen2();
-    exitScreen.show();
-    // Its load shows it without taking the focus; being shown by a closing
-    // window, it takes it, as the last window left.
-    exitScreen.activateWindow();
-}
-
-void HideExitScreen()
-{
-    if (QWidget *exitScreen = Forms::loaded(FormKind::NagScreen))
-        exitScreen->hide();
+    return endingAll;
 }
 
 void UnloadAllForms()

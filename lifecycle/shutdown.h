@@ -1,13 +1,9 @@
 #pragma once
 
-// How the program's windows come and go at the end.
+// The end of the program.
 
-// The unload step of both main windows: brings up the exit screen.
-void MainWindowCloseRule();
-// Shows the exit screen, modeless and on top, loading it first if needed;
-// does nothing while UnloadAllForms runs.
-void ShowExitScreen();
-// Hides the exit screen if it is loaded; never loads it.
-void HideExitScreen();
-// Unloads every loaded window once, then ends the process.
+// Unloads every loaded window once, then ends the process. Reached again
+// from a window's unload step while it runs, it does nothing more.
 void UnloadAllForms();
+// True while UnloadAllForms runs.
+bool UnloadingAllForms();

@@ -3,15 +3,15 @@
 #include "content/brand.h"
 #include "desktop/copylock.h"
 #include "desktop/desktop.h"
+#include "engine/random.h"
+#include "exitscreen/exitscreen.h"
 #include "forms/fontstandins.h"
 #include "forms/formkit.h"
-#include "input/frmmain.h"
+#include "input/personaldetailswindow.h"
 #include "input/updatereminder.h"
-#include "lifecycle/frmnagscreen2.h"
-#include "lifecycle/random.h"
 #include "lifecycle/shutdown.h"
 #include "lifecycle/windows.h"
-#include "report/frmdisplay.h"
+#include "report/reportwindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,17 +49,17 @@ qint16 CoBrandPick(float r)
 void CoBrand_Randomize()
 {
     intCoBrandRandomNumber = CoBrandPick(Random::Next());
-    FrmMain &main = Forms::frmMain();
+    PersonalDetailsWindow &main = Forms::frmMain();
     switch (intCoBrandRandomNumber) {
     case 1:
     case 3:
     case 5:
-        main.bringToFront(FrmMain::Promotion::CoBrand);
+        main.bringToFront(PersonalDetailsWindow::Promotion::CoBrand);
         break;
     case 2:
     case 4:
     case 6:
-        main.bringToFront(FrmMain::Promotion::FullBrand);
+        main.bringToFront(PersonalDetailsWindow::Promotion::FullBrand);
         break;
     default:
         break; // 7: the window's own order stands
@@ -110,7 +110,7 @@ std::jthread StartAheadOfQt(void (*work)())
 
 QList<QFont> FontsOfGetSign()
 {
-    return FrmDisplay::Fonts() + FrmNagScreen2::Fonts();
+    return ReportWindow::Fonts() + ExitScreen::Fonts();
 }
 
 bool StartUp()

@@ -1,33 +1,113 @@
 #include "lifecycle/windows.h"
 
-#include "input/frmmain.h"
-#include "lifecycle/frmnagscreen2.h"
-#include "lifecycle/navigation.h"
+#include "engine/calendar.h"
+#include "exitscreen/exitscreen.h"
+#include "input/personaldetailswindow.h"
 #include "lifecycle/shutdown.h"
-#include "report/frmdisplay.h"
+#include "report/reportwindow.h"
+
+#include <optional>
 
 namespace Forms {
 
-FrmMain &frmMain()
+PersonalDetailsWindow &frmMain()
 {
-    return touch<FrmMain>(FormKind::Main, [](FrmMain &window) {
-        QObject::connect(&window, &FrmMain::signRequested, &GetSign);
+    return touch<PersonalDetailsWindow>(FormKind::PersonalDetails, [](PersonalDetailsWindow &window) {
+        QObject::connect(&window, &PersonalDetailsWindow::signRequested, &GetSign);
         QObject::connect(&window, &MainForm::unloading, &MainWindowCloseRule);
     });
 }
 
-FrmDisplay &frmDisplay()
+ReportWindow &frmDisplay()
 {
-    return touch<FrmDisplay>(FormKind::Display, [](FrmDisplay &window) {
-        QObject::connect(&window, &FrmDisplay::backRequested, &GoBack);
-        QObject::connect(&window, &FrmDisplay::exitRequested, &ExitFromReport);
+    return touch<ReportWindow>(FormKind::Report, [](ReportWindow &window) {
+        QObject::connect(&window, &ReportWindow::backRequested, &GoBack);
+        QObject::connect(&window, &ReportWindow::exitRequested, &ExitFromReport);
         QObject::connect(&window, &MainForm::unloading, &MainWindowCloseRule);
     });
 }
 
-FrmNagScreen2 &frmNagScreen2()
+ExitScreen &frmNagScreen2()
 {
-    return touch<FrmNagScreen2>(FormKind::NagScreen);
+    return touch<ExitScreen>(FormKind::ExitScreen, [](ExitScreen &window) {
+        QObject::connect(&window, &ExitScreen::exitRequested, &UnloadAllForms);
+    });
 }
 
 } // namespace Forms
+
+namespace {
+
+// Shows the window moved to, then unloads the one left behind, whose unload
+// step brings up the exit screen (the main-window close rule); that is hidden
+// again, without ever reaching the screen, and the window moved to is active.
+void showInPlaceOf(QWidget &shown, FormKind leftBehind)
+{
+    shown.show();
+    {
+        const ExitScreenKeptOffScreen offScreen;
+        Forms::unload(leftBehind);
+        HideExitScreen();
+    }
+    shown.activateWindow();
+}
+
+} // namespace
+
+void GetSign()
+{
+    PersonalDetailsWindow &main = Forms::frmMain();
+    if (!main.ValidatePersonalDetails())
+        return;
+    const std::optional<Sign> sign = FindSign(main.monthIndex(), main.dayIndex());
+    ReportWindow &display = Forms::frmDisplay(); // a fresh window, loaded now
+    if (sign) {
+        // The report reads the name shown and the profile, so both come first.
+        display.setSign(*sign);
+        FillSignProfile(*sign);
+        display.writeReport();
+    }
+    display.moveToReportStart();
+    // The personal-details window is discarded here; nothing of it may be used below.
+    showInPlaceOf(display, FormKind::PersonalDetails);
+}
+
+void GoBack()
+{
+    PersonalDetailsWindow &main = Forms::frmMain(); // a fresh window, loaded now
+    main.resetPersonalDetails();
+    // The report window is discarded here; nothing of it may be used below.
+    showInPlaceOf(main, FormKind::Report);
+}
+
+void ExitFromReport()
+{
+    ShowExitScreen();
+    Forms::unload(FormKind::Report);
+}
+
+void MainWindowCloseRule()
+{
+    ShowExitScreen();
+}
+
+void ShowExitScreen()
+{
+    // While everything is being unloaded, a main window's unload step must
+    // not load a fresh exit screen (the first may be gone already) that
+    // would outlive the end.
+    if (UnloadingAllForms())
+        return;
+    // Loading it makes it visible and on top; showing it again changes nothing.
+    ExitScreen &exitScreen = Forms::frmNagScreen2();
+    exitScreen.show();
+    // Its load shows it without taking the focus; being shown by a closing
+    // window, it takes it, as the last window left.
+    exitScreen.activateWindow();
+}
+
+void HideExitScreen()
+{
+    if (QWidget *exitScreen = Forms::loaded(FormKind::ExitScreen))
+        exitScreen->hide();
+}

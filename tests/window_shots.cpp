@@ -2,11 +2,11 @@
 // saves and prints a report, for a person to look at:
 //   ./window_shots OUTDIR [month index]
 #include "engine/sign.h"
-#include "forms/frmabout.h"
-#include "input/frmmain.h"
-#include "lifecycle/frmnagscreen2.h"
+#include "exitscreen/exitscreen.h"
+#include "forms/aboutwindow.h"
+#include "input/personaldetailswindow.h"
 #include "lifecycle/windows.h"
-#include "report/frmdisplay.h"
+#include "report/reportwindow.h"
 #include "support/fakedesktop.h"
 
 #include <QApplication>
@@ -24,14 +24,14 @@ int main(int argc, char *argv[])
     Desktop::install(&desktop);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"."_s);
 
-    FrmMain &main = Forms::frmMain();
+    PersonalDetailsWindow &main = Forms::frmMain();
     main.show();
     main.grab().save(out.filePath(u"frmMain.png"_s));
     main.txtFName->setText(u"ANN"_s);
     main.txtlName->setText(u"LEE"_s);
     main.cmbMonth->setCurrentIndex(argc > 2 ? QByteArray(argv[2]).toInt() : 9);
     main.Command1_Click();
-    FrmDisplay &display = Forms::frmDisplay();
+    ReportWindow &display = Forms::frmDisplay();
     display.grab().save(out.filePath(u"frmDisplay.png"_s));
     // The report as saved and as printed, for a look in other programs.
     desktop.nextSavePath = out.filePath(u"report.rtf"_s);
@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     display.cmdPrint_Click();
     Forms::frmNagScreen2().show();
     Forms::frmNagScreen2().grab().save(out.filePath(u"frmNagScreen2.png"_s));
-    FrmAbout &about = Forms::frmAbout();
+    AboutWindow &about = Forms::frmAbout();
     about.show();
     about.grab().save(out.filePath(u"frmAbout.png"_s));
     return 0;

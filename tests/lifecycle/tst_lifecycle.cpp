@@ -4,16 +4,16 @@
 #include "content/brand.h"
 #include "desktop/copylock.h"
 #include "desktop/settingsfile.h"
+#include "engine/random.h"
+#include "exitscreen/exitscreen.h"
+#include "forms/aboutwindow.h"
 #include "forms/formkit.h"
-#include "forms/frmabout.h"
-#include "input/frmmain.h"
+#include "input/personaldetailswindow.h"
 #include "input/updatereminder.h"
-#include "lifecycle/frmnagscreen2.h"
-#include "lifecycle/random.h"
 #include "lifecycle/shutdown.h"
 #include "lifecycle/startup.h"
 #include "lifecycle/windows.h"
-#include "report/frmdisplay.h"
+#include "report/reportwindow.h"
 #include "support/fakedesktop.h"
 #include "support/windowtesting.h"
 #include "tests/support/controls.h"
@@ -84,7 +84,7 @@ private:
 // Valid details in a loaded personal-details window, then Get sign.
 void getSign()
 {
-    FrmMain &main = Forms::frmMain();
+    PersonalDetailsWindow &main = Forms::frmMain();
     main.show();
     Child<QLineEdit>(&main, "txtFName")->setText(u"ANN"_s);
     Child<QLineEdit>(&main, "txtlName")->setText(u"LEE"_s);
@@ -93,7 +93,7 @@ void getSign()
     Child<QPushButton>(&main, "Command1")->click();
 }
 
-QString frontLabel(FrmMain &main)
+QString frontLabel(PersonalDetailsWindow &main)
 {
     const bool co = !Child<QLabel>(&main, "lblCobrand")->isHidden(),
                full = !Child<QLabel>(&main, "lblFullBrand")->isHidden();
@@ -209,7 +209,7 @@ private slots:
 
         QCOMPARE(desktop.events, expected);
         QCOMPARE(loadedDuringQuestion, QStringList());
-        QCOMPARE(Forms::loadedKinds(), QList<FormKind>{FormKind::Main});
+        QCOMPARE(Forms::loadedKinds(), QList<FormKind>{FormKind::PersonalDetails});
         QVERIFY(Forms::frmMain().isVisible());
         QCOMPARE(desktop.settings.value(ReminderKey), storedDate(desktop.todayDate));
         QCOMPARE(desktop.ends, 0);
@@ -249,7 +249,7 @@ private slots:
         UnloadEverything(desktop);
         QVERIFY(StartUp());
         QCOMPARE(desktop.ends, 0);
-        QVERIFY(Forms::isLoaded(FormKind::Main));
+        QVERIFY(Forms::isLoaded(FormKind::PersonalDetails));
     }
 
     // A lock that cannot be made (here: the runtime folder has gone) is not
@@ -392,7 +392,7 @@ private slots:
         Random::SetSource([r] { return r; });
         QVERIFY(StartUp());
         QCOMPARE(intCoBrandRandomNumber, qint16(number));
-        FrmMain &main = Forms::frmMain();
+        PersonalDetailsWindow &main = Forms::frmMain();
         QCOMPARE(frontLabel(main), front);
         QVERIFY(main.isVisible());
         QCOMPARE(Child<QLabel>(&main, "lblCobrand")->geometry(), Child<QLabel>(&main, "lblFullBrand")->geometry());
@@ -414,7 +414,7 @@ private slots:
         QVERIFY(StartUp());
         if (way.startsWith(u"display"_s)) {
             getSign();
-            QVERIFY(Forms::isLoaded(FormKind::Display));
+            QVERIFY(Forms::isLoaded(FormKind::Report));
             if (way.startsWith(u"display again"_s)) {
                 Child<QPushButton>(&Forms::frmDisplay(), "cmdBack")->click();
                 getSign();
@@ -431,8 +431,8 @@ private slots:
         else
             QVERIFY(Forms::frmDisplay().close());
 
-        QCOMPARE(Forms::loadedKinds(), QList<FormKind>{FormKind::NagScreen});
-        QWidget *exitScreen = Forms::loaded(FormKind::NagScreen);
+        QCOMPARE(Forms::loadedKinds(), QList<FormKind>{FormKind::ExitScreen});
+        QWidget *exitScreen = Forms::loaded(FormKind::ExitScreen);
         QVERIFY(exitScreen->isVisible());
         QVERIFY(exitScreen->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(exitScreen->windowTitle(), u"Kemaris v2.10"_s);
@@ -457,26 +457,26 @@ private slots:
         // reaches the screen: it would flash, and a desktop would hand it
         // the keyboard meant for the window switched to.
         getSign();
-        QCOMPARE(Forms::loadedKinds(), (QList<FormKind>{FormKind::Display, FormKind::NagScreen}));
-        QPointer<FrmNagScreen2> exitScreen = &Forms::frmNagScreen2();
+        QCOMPARE(Forms::loadedKinds(), (QList<FormKind>{FormKind::Report, FormKind::ExitScreen}));
+        QPointer<ExitScreen> exitScreen = &Forms::frmNagScreen2();
         QVERIFY(exitScreen->isHidden());
         QVERIFY(Forms::frmDisplay().isVisible());
         const QString appeal = Child<QLabel>(exitScreen.data(), "Label2")->text();
         QVERIFY(!appeal.isEmpty());
 
         for (int round = 0; round < 2; ++round) {
-            const QPointer<FrmDisplay> display = &Forms::frmDisplay();
+            const QPointer<ReportWindow> display = &Forms::frmDisplay();
             Child<QPushButton>(display.data(), "cmdBack")->click();
-            QCOMPARE(Forms::loadedKinds(), (QList<FormKind>{FormKind::NagScreen, FormKind::Main}));
+            QCOMPARE(Forms::loadedKinds(), (QList<FormKind>{FormKind::ExitScreen, FormKind::PersonalDetails}));
             QVERIFY(Forms::frmMain().isVisible());
             QCOMPARE(Child<QLineEdit>(&Forms::frmMain(), "txtFName")->text(), QString());
             QVERIFY(exitScreen);
-            QCOMPARE(Forms::loaded(FormKind::NagScreen), exitScreen.data());
+            QCOMPARE(Forms::loaded(FormKind::ExitScreen), exitScreen.data());
             QVERIFY(exitScreen->isHidden());
             QCOMPARE(Child<QLabel>(exitScreen.data(), "Label2")->text(), appeal);
 
             getSign();
-            QCOMPARE(Forms::loaded(FormKind::NagScreen), exitScreen.data());
+            QCOMPARE(Forms::loaded(FormKind::ExitScreen), exitScreen.data());
             QVERIFY(exitScreen->isHidden());
             QCOMPARE(Child<QLabel>(exitScreen.data(), "Label2")->text(), appeal);
         }
@@ -526,7 +526,7 @@ private slots:
             if (!ahead.contains(key(font)))
                 missing << where + u": "_s + key(font);
         };
-        FrmDisplay &display = Forms::frmDisplay();
+        ReportWindow &display = Forms::frmDisplay();
         for (const QWidget *widget : display.centralWidget()->findChildren<QWidget *>()) {
             if (!partOfTextBox(widget))
                 check(widget->objectName(), widget->font());
@@ -584,7 +584,7 @@ private slots:
             Child<QPushButton>(&Forms::frmDisplay(), "cmdBack")->click();
             ShowExitScreen();
         }
-        FrmNagScreen2 &exitScreen = Forms::frmNagScreen2();
+        ExitScreen &exitScreen = Forms::frmNagScreen2();
         QVERIFY(exitScreen.isVisible());
         desktop.clear();
 
@@ -617,15 +617,17 @@ private slots:
         QTest::addColumn<int>("reenterFrom");      // -1: call UnloadAllForms itself
         using K = FormKind;
         QTest::newRow("nothing loaded") << QList<K>{} << -1;
-        QTest::newRow("frmMain") << QList<K>{K::Main} << -1;
-        QTest::newRow("frmMain, frmDisplay") << QList<K>{K::Main, K::Display} << -1;
-        QTest::newRow("exit screen") << QList<K>{K::NagScreen} << -1;
-        QTest::newRow("exit screen, then frmMain") << QList<K>{K::NagScreen, K::Main} << -1;
-        QTest::newRow("frmDisplay, exit screen, frmMain") << QList<K>{K::Display, K::NagScreen, K::Main} << -1;
-        QTest::newRow("every window") << QList<K>{K::Main, K::Display, K::About, K::NagScreen} << -1;
-        QTest::newRow("unloading the exit screen") << QList<K>{K::Main, K::Display, K::NagScreen} << int(K::NagScreen);
+        QTest::newRow("frmMain") << QList<K>{K::PersonalDetails} << -1;
+        QTest::newRow("frmMain, frmDisplay") << QList<K>{K::PersonalDetails, K::Report} << -1;
+        QTest::newRow("exit screen") << QList<K>{K::ExitScreen} << -1;
+        QTest::newRow("exit screen, then frmMain") << QList<K>{K::ExitScreen, K::PersonalDetails} << -1;
+        QTest::newRow("frmDisplay, exit screen, frmMain")
+            << QList<K>{K::Report, K::ExitScreen, K::PersonalDetails} << -1;
+        QTest::newRow("every window") << QList<K>{K::PersonalDetails, K::Report, K::About, K::ExitScreen} << -1;
+        QTest::newRow("unloading the exit screen")
+            << QList<K>{K::PersonalDetails, K::Report, K::ExitScreen} << int(K::ExitScreen);
         QTest::newRow("unloading the exit screen, loaded first")
-            << QList<K>{K::NagScreen, K::Display, K::Main} << int(K::NagScreen);
+            << QList<K>{K::ExitScreen, K::Report, K::PersonalDetails} << int(K::ExitScreen);
     }
     // UnloadAllForms unloads every window once, also when an unload step
     // reaches it again, and ends the process once.
@@ -636,16 +638,16 @@ private slots:
         QList<QPointer<QWidget>> windows;
         for (const FormKind kind : load) {
             switch (kind) {
-            case FormKind::Main:
+            case FormKind::PersonalDetails:
                 Forms::frmMain().show();
                 break;
-            case FormKind::Display:
+            case FormKind::Report:
                 Forms::frmDisplay().show();
                 break;
             case FormKind::About:
                 Forms::frmAbout();
                 break;
-            case FormKind::NagScreen:
+            case FormKind::ExitScreen:
                 Forms::frmNagScreen2();
                 break;
             }

@@ -13,7 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 
 void UnloadEverything(FakeDesktop &desktop)
 {
-    for (const FormKind kind : {FormKind::About, FormKind::Display, FormKind::Main, FormKind::NagScreen})
+    for (const FormKind kind : {FormKind::About, FormKind::Report, FormKind::PersonalDetails, FormKind::ExitScreen})
         Forms::unload(kind);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     desktop.clear();

@@ -2,10 +2,10 @@
 #include "engine/sign.h"
 #include "forms/formkit.h"
 #include "forms/linklabel.h"
-#include "input/frmmain.h"
+#include "input/personaldetailswindow.h"
 #include "lifecycle/windows.h"
-#include "report/frmdisplay.h"
 #include "report/reportdocument.h"
+#include "report/reportwindow.h"
 #include "report/richtextbox.h"
 #include "support/fakedesktop.h"
 #include "support/windowtesting.h"
@@ -30,9 +30,9 @@ Q_DECLARE_METATYPE(Sign)
 
 namespace {
 
-FrmMain &shownMain()
+PersonalDetailsWindow &shownMain()
 {
-    FrmMain &main = Forms::frmMain();
+    PersonalDetailsWindow &main = Forms::frmMain();
     main.show();
     main.activateWindow();
     if (!QTest::qWaitForWindowActive(&main))
@@ -40,7 +40,8 @@ FrmMain &shownMain()
     return main;
 }
 
-void enter(FrmMain &main, const QString &first, const QString &last, int day, int month, const QString &year)
+void enter(PersonalDetailsWindow &main, const QString &first, const QString &last, int day, int month,
+           const QString &year)
 {
     main.txtFName->setText(first);
     main.txtlName->setText(last);
@@ -56,7 +57,7 @@ QString reportOf(Sign sign)
 }
 
 // What a person can see and use of a personal-details window.
-QStringList stateOf(FrmMain &main)
+QStringList stateOf(PersonalDetailsWindow &main)
 {
     QStringList state{main.windowTitle(),
                       main.txtFName->text(),
@@ -73,7 +74,7 @@ QStringList stateOf(FrmMain &main)
 
 } // namespace
 
-class TestFrmMain : public QObject {
+class TestPersonalDetailsWindow : public QObject {
     Q_OBJECT
     FakeDesktop desktop;
 
@@ -84,7 +85,7 @@ private slots:
 
     void freshWindow()
     {
-        FrmMain &main = shownMain();
+        PersonalDetailsWindow &main = shownMain();
         QCOMPARE(main.windowTitle(), u"Kemaris v2.10"_s);
         QCOMPARE(main.centralWidget()->size(), QSize(441, 275));
         QVERIFY(!main.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -130,7 +131,7 @@ private slots:
     {
         for (int window = 0; window < 2; ++window) {
             UnloadEverything(desktop);
-            FrmMain &main = shownMain();
+            PersonalDetailsWindow &main = shownMain();
             for (QComboBox *list : {main.cmbDate, main.cmbMonth, main.cmbYear}) {
                 QCOMPARE(list->font(), Verdana(8.25));
                 for (int opening = 0; opening < 2; ++opening) {
@@ -145,7 +146,7 @@ private slots:
 
     void everyControlCarriesItsName()
     {
-        FrmMain &main = shownMain();
+        PersonalDetailsWindow &main = shownMain();
         const char *const names[] = {"Frame1",   "Frame2",     "Frame3",       "Frame4",  "Frame5",   "Label61",
                                      "Label1",   "Label2",     "Label3",       "Label4",  "Label5",   "Label6",
                                      "txtFName", "txtMName",   "txtlName",     "cmbDate", "cmbMonth", "cmbYear",
@@ -163,7 +164,7 @@ private slots:
 
     void tabOrderAndScreenReaderNames()
     {
-        FrmMain &main = shownMain();
+        PersonalDetailsWindow &main = shownMain();
         const QList<QWidget *> order{main.txtMName, main.txtlName, main.cmbDate, main.cmbMonth,
                                      main.cmbYear,  main.Command1, main.txtFName};
         for (QWidget *expected : order) {
@@ -231,7 +232,7 @@ private slots:
         QFETCH(bool, viaMenu);
         QFETCH(QString, message);
         QFETCH(QString, focus);
-        FrmMain &main = shownMain();
+        PersonalDetailsWindow &main = shownMain();
         enter(main, first, last, day, month, year);
         main.txtMName->setFocus();
         // Unless a name is missing, the focus stays where the press left it.
@@ -246,8 +247,8 @@ private slots:
         QCOMPARE(desktop.messages[0].icon, Desktop::Icon::Information);
         desktop.duringMessage = nullptr;
         QCOMPARE(QApplication::focusWidget()->objectName(), focus.isEmpty() ? focusAtMessage : focus);
-        QVERIFY(Forms::isLoaded(FormKind::Main));
-        QVERIFY(!Forms::isLoaded(FormKind::Display));
+        QVERIFY(Forms::isLoaded(FormKind::PersonalDetails));
+        QVERIFY(!Forms::isLoaded(FormKind::Report));
         QCOMPARE(main.txtFName->text(), first);
         QCOMPARE(main.txtlName->text(), last);
         QCOMPARE(main.cmbDate->currentIndex(), day - 1);
@@ -257,7 +258,7 @@ private slots:
 
     void enterPressesTheFocusedButton()
     {
-        FrmMain &main = shownMain();
+        PersonalDetailsWindow &main = shownMain();
         main.Command1->setFocus();
         QTest::keyClick(main.Command1, Qt::Key_Return);
         QCOMPARE(desktop.messageTexts(), QStringList{u"Please Enter First Name!"_s});
@@ -265,7 +266,7 @@ private slots:
 
     void accessKeyPressesTheButton()
     {
-        FrmMain &main = shownMain();
+        PersonalDetailsWindow &main = shownMain();
         QCOMPARE(QApplication::focusWidget(), main.txtFName);
         QTest::keyClick(main.txtFName, Qt::Key_E, Qt::AltModifier);
         QVERIFY(main.txtFName->text().isEmpty());
@@ -275,7 +276,7 @@ private slots:
 
     void keyFilterInTheNameBoxes()
     {
-        FrmMain &main = shownMain();
+        PersonalDetailsWindow &main = shownMain();
         for (QLineEdit *box : {main.txtFName, main.txtMName, main.txtlName}) {
             box->setFocus();
             QTest::keyClicks(box, u"ab c"_s);
@@ -361,7 +362,7 @@ private slots:
         QFETCH(QString, year);
         QFETCH(Sign, sign);
         QFETCH(bool, viaMenu);
-        FrmMain &main = shownMain();
+        PersonalDetailsWindow &main = shownMain();
         enter(main, u" "_s, u"LEE"_s, day, month, year); // a blank first name counts as given
         if (viaMenu)
             main.mnuAstro->trigger();
@@ -369,9 +370,9 @@ private slots:
             QTest::mouseClick(main.Command1, Qt::LeftButton);
 
         QVERIFY(desktop.messages.isEmpty());
-        QVERIFY(!Forms::isLoaded(FormKind::Main));
-        QVERIFY(Forms::isLoaded(FormKind::Display));
-        FrmDisplay &display = Forms::frmDisplay();
+        QVERIFY(!Forms::isLoaded(FormKind::PersonalDetails));
+        QVERIFY(Forms::isLoaded(FormKind::Report));
+        ReportWindow &display = Forms::frmDisplay();
         QVERIFY(display.isVisible());
         QCOMPARE(display.windowTitle(), u"Kemaris v2.10"_s);
         QCOMPARE(display.picGod->picture(), SignNumber(sign));
@@ -384,7 +385,7 @@ private slots:
         QCOMPARE(display.RTB->SelLength(), 0);
         QCOMPARE(CurrentSignProfile(), ProfileOf(sign));
         // Moving on never leaves the exit screen in sight.
-        QWidget *exitScreen = Forms::loaded(FormKind::NagScreen);
+        QWidget *exitScreen = Forms::loaded(FormKind::ExitScreen);
         QVERIFY(!exitScreen || !exitScreen->isVisible());
         const QList<QWidget *> visible = [] {
             QList<QWidget *> list;
@@ -399,7 +400,7 @@ private slots:
     // Back gives a window that cannot be told from a fresh one.
     void backGivesAFreshWindow()
     {
-        FrmMain &first = shownMain();
+        PersonalDetailsWindow &first = shownMain();
         const QStringList fresh = stateOf(first);
         enter(first, u"ANN"_s, u"LEE"_s, 14, 7, u"1987"_s);
         first.txtMName->setText(u"MAY"_s);
@@ -409,14 +410,14 @@ private slots:
         desktop.clear();
         QTest::mouseClick(Forms::frmDisplay().cmdBack, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!Forms::isLoaded(FormKind::Display));
+        QVERIFY(!Forms::isLoaded(FormKind::Report));
         // The new window's load ran the update reminder again (silently: it asked today).
         QCOMPARE(desktop.reads.size(), 1);
         QVERIFY(desktop.messages.isEmpty());
-        FrmMain &again = shownMain();
+        PersonalDetailsWindow &again = shownMain();
         QVERIFY(again.isVisible());
         QCOMPARE(stateOf(again), fresh);
-        QWidget *exitScreen = Forms::loaded(FormKind::NagScreen);
+        QWidget *exitScreen = Forms::loaded(FormKind::ExitScreen);
         QVERIFY(exitScreen && !exitScreen->isVisible());
     }
 
@@ -427,13 +428,13 @@ private slots:
         QFETCH(QString, element);
         QFETCH(QString, page);
         QFETCH(bool, doubleClick);
-        FrmMain &main = shownMain();
+        PersonalDetailsWindow &main = shownMain();
         auto *label = main.findChild<LinkLabel *>(element);
         if (label == main.lblCobrand)
-            main.bringToFront(FrmMain::Promotion::CoBrand);
+            main.bringToFront(PersonalDetailsWindow::Promotion::CoBrand);
         UsePageLink(&main, element, doubleClick);
         QCOMPARE(desktop.openedAddresses(), QStringList(doubleClick ? 1 : 2, PageLinkAddress(page)));
-        QVERIFY(Forms::isLoaded(FormKind::Main));
+        QVERIFY(Forms::isLoaded(FormKind::PersonalDetails));
         QVERIFY(desktop.messages.isEmpty());
 
         // With no browser to start, nothing is shown and the window carries on.
@@ -449,7 +450,7 @@ private slots:
 
     void makeMoneyCannotBeChosen()
     {
-        FrmMain &main = shownMain();
+        PersonalDetailsWindow &main = shownMain();
         QVERIFY(!main.mkmoney->isEnabled());
         main.mkmoney->trigger();
         QTest::keyClick(&main, Qt::Key_O, Qt::AltModifier);
@@ -458,9 +459,9 @@ private slots:
 
     void everyTextFits()
     {
-        FrmMain &main = shownMain();
+        PersonalDetailsWindow &main = shownMain();
         QCOMPARE(ClippedTexts(&main), QStringList());
-        main.bringToFront(FrmMain::Promotion::CoBrand);
+        main.bringToFront(PersonalDetailsWindow::Promotion::CoBrand);
         QCOMPARE(ClippedTexts(&main), QStringList());
         // The menu bar stays in the window, Donate included: a desktop's
         // global menu takes only pull-down menus, and would leave a gap.
@@ -475,5 +476,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrmMain)
-#include "tst_frmmain.moc"
+QTEST_MAIN(TestPersonalDetailsWindow)
+#include "tst_personaldetailswindow.moc"

@@ -1,4 +1,4 @@
-#include "input/frmmain.h"
+#include "input/personaldetailswindow.h"
 
 #include "content/brand.h"
 #include "desktop/desktop.h"
@@ -110,7 +110,7 @@ QComboBox *pickList(QWidget *parent)
 
 } // namespace
 
-FrmMain::FrmMain() : MainForm(FormKind::Main, "frmMain", Colors::Charcoal)
+PersonalDetailsWindow::PersonalDetailsWindow() : MainForm(FormKind::PersonalDetails, "frmMain", Colors::Charcoal)
 {
     QWidget *client = this->client();
 
@@ -146,7 +146,7 @@ FrmMain::FrmMain() : MainForm(FormKind::Main, "frmMain", Colors::Charcoal)
     Command1 = Place(PaintedButton(u"Get my &Egyptian Astrology Sign"_s, details, Colors::Cream), "Command1", 80, 2040,
                      6465, 375);
     Command1->setFont(Verdana(8.25, true));
-    connect(Command1, &QPushButton::clicked, this, &FrmMain::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &PersonalDetailsWindow::Command1_Click);
 
     auto *bottom = Place(new QFrame(client), "Frame5", 0, 3120, 6615, 975);
     SetBackground(bottom, Colors::Cream);
@@ -179,18 +179,19 @@ FrmMain::FrmMain() : MainForm(FormKind::Main, "frmMain", Colors::Charcoal)
     txtFName->setFocus();
 }
 
-void FrmMain::buildMenus()
+void PersonalDetailsWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
     mnuFile = Named(bar->addMenu(u"&File"_s), "mnuFile");
     mnuAstro =
-        Named(mnuFile->addAction(u"Get My &Egyptian Astrology Sign"_s, this, &FrmMain::Command1_Click), "mnuAstro");
-    mnuExit = Named(mnuFile->addAction(u"E&xit"_s, this, [] { Forms::unload(FormKind::Main); }), "mnuExit");
+        Named(mnuFile->addAction(u"Get My &Egyptian Astrology Sign"_s, this, &PersonalDetailsWindow::Command1_Click),
+              "mnuAstro");
+    mnuExit = Named(mnuFile->addAction(u"E&xit"_s, this, [] { Forms::unload(FormKind::PersonalDetails); }), "mnuExit");
 
     addSiteMenus(bar, u"Check for Software &Update"_s, "mnuHelp1", "mnuHelp2");
 }
 
-void FrmMain::formLoad()
+void PersonalDetailsWindow::formLoad()
 {
     RemindAboutUpdate();
     // Each list is filled in one go: one insertion into its model, not one per item.
@@ -209,7 +210,7 @@ void FrmMain::formLoad()
     cmbYear->setCurrentIndex(50);
 }
 
-void FrmMain::bringToFront(Promotion promotion)
+void PersonalDetailsWindow::bringToFront(Promotion promotion)
 {
     // The two labels share one place; the one behind is hidden as well, so
     // that neither its edges nor a screen reader find it.
@@ -220,7 +221,7 @@ void FrmMain::bringToFront(Promotion promotion)
     label->raise();
 }
 
-bool FrmMain::ValidatePersonalDetails()
+bool PersonalDetailsWindow::ValidatePersonalDetails()
 {
     const ValidationResult result = CheckPersonalDetails(txtFName->text(), txtlName->text(), cmbMonth->currentIndex(),
                                                          cmbDate->currentIndex(), cmbYear->currentText());
@@ -234,22 +235,22 @@ bool FrmMain::ValidatePersonalDetails()
     return false;
 }
 
-void FrmMain::Command1_Click()
+void PersonalDetailsWindow::Command1_Click()
 {
     emit signRequested();
 }
 
-qint16 FrmMain::monthIndex() const
+qint16 PersonalDetailsWindow::monthIndex() const
 {
     return static_cast<qint16>(cmbMonth->currentIndex());
 }
 
-qint16 FrmMain::dayIndex() const
+qint16 PersonalDetailsWindow::dayIndex() const
 {
     return static_cast<qint16>(cmbDate->currentIndex());
 }
 
-void FrmMain::resetPersonalDetails()
+void PersonalDetailsWindow::resetPersonalDetails()
 {
     cmbMonth->setCurrentIndex(0);
     cmbDate->setCurrentIndex(0);
@@ -259,7 +260,7 @@ void FrmMain::resetPersonalDetails()
     txtlName->clear();
 }
 
-bool FrmMain::eventFilter(QObject *watched, QEvent *event)
+bool PersonalDetailsWindow::eventFilter(QObject *watched, QEvent *event)
 {
     for (QLineEdit *box : {txtFName, txtMName, txtlName}) {
         if (watched != box)
@@ -298,7 +299,7 @@ static char16_t typedCode(const QKeyEvent *event)
     return text.isEmpty() ? 0 : text.at(0).unicode();
 }
 
-bool FrmMain::filterNameKey(QLineEdit *box, QKeyEvent *event)
+bool PersonalDetailsWindow::filterNameKey(QLineEdit *box, QKeyEvent *event)
 {
     // Ctrl with a digit types no character at all: nothing happens.
     if (event->modifiers().testFlag(Qt::ControlModifier) && event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9)
@@ -319,7 +320,7 @@ bool FrmMain::filterNameKey(QLineEdit *box, QKeyEvent *event)
 // The messages for refused characters come once the input method has handed
 // over its text: a message box opened meanwhile would take the focus while
 // the input method is still committing, and some then commit it again.
-bool FrmMain::filterComposedText(QLineEdit *box, QInputMethodEvent *event)
+bool PersonalDetailsWindow::filterComposedText(QLineEdit *box, QInputMethodEvent *event)
 {
     constexpr char16_t backspace = 8;
     QStringList refusals;
@@ -347,7 +348,7 @@ bool FrmMain::filterComposedText(QLineEdit *box, QInputMethodEvent *event)
 // dealt with it (refused it, or inserted its capital), false when the
 // character goes in as typed. A refusal is told at once, or added to
 // refusals when given, to be told later.
-bool FrmMain::typeInto(QLineEdit *box, char16_t code, QStringList *refusals)
+bool PersonalDetailsWindow::typeInto(QLineEdit *box, char16_t code, QStringList *refusals)
 {
     const KeyFilterResult result = FilterNameKey(code);
     if (!result.accepted) {

@@ -1,4 +1,4 @@
-#include "forms/frmabout.h"
+#include "forms/aboutwindow.h"
 
 #include "content/brand.h"
 #include "desktop/webpages.h"
@@ -10,7 +10,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-FrmAbout::FrmAbout()
+AboutWindow::AboutWindow()
 {
     Named(this, "frmAbout");
     setFont(Verdana(8.25));
@@ -74,21 +74,21 @@ FrmAbout::FrmAbout()
     cmdOK->setFocus();
 }
 
-void FrmAbout::done(int result)
+void AboutWindow::done(int result)
 {
     QDialog::done(result);
     Forms::unload(FormKind::About);
 }
 
-void FrmAbout::showEvent(QShowEvent *event)
+void AboutWindow::showEvent(QShowEvent *event)
 {
     CentreOnScreen(this);
     QDialog::showEvent(event);
 }
 
-FrmAbout &Forms::frmAbout()
+AboutWindow &Forms::frmAbout()
 {
-    return touch<FrmAbout>(FormKind::About);
+    return touch<AboutWindow>(FormKind::About);
 }
 
 void ShowAbout()

@@ -15,10 +15,10 @@ class LinkLabel;
 
 // The personal-details window: names, birth date, and the button that gets
 // the sign.
-class FrmMain : public MainForm {
+class PersonalDetailsWindow : public MainForm {
     Q_OBJECT
 public:
-    FrmMain();
+    PersonalDetailsWindow();
 
     void formLoad() override;
 

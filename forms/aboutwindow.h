@@ -9,10 +9,10 @@ class QPushButton;
 class LinkLabel;
 
 // The About window: the program's name, what it does, two links.
-class FrmAbout : public QDialog, public FormHooks {
+class AboutWindow : public QDialog, public FormHooks {
     Q_OBJECT
 public:
-    FrmAbout();
+    AboutWindow();
 
     QLabel *picIcon = nullptr;
     QLabel *Label1 = nullptr;
@@ -30,7 +30,7 @@ protected:
 };
 
 namespace Forms {
-FrmAbout &frmAbout();
+AboutWindow &frmAbout();
 } // namespace Forms
 
 // Opens a fresh About window modally and returns when it is closed.

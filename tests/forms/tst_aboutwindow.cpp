@@ -1,11 +1,11 @@
 // The About window: opened fresh and modal from both main windows, closed
 // with Enter, Esc or OK, its two links, its texts and whether they show whole.
+#include "forms/aboutwindow.h"
 #include "forms/formkit.h"
-#include "forms/frmabout.h"
 #include "forms/linklabel.h"
-#include "input/frmmain.h"
+#include "input/personaldetailswindow.h"
 #include "lifecycle/windows.h"
-#include "report/frmdisplay.h"
+#include "report/reportwindow.h"
 #include "support/fakedesktop.h"
 #include "support/windowtesting.h"
 #include "tests/support/controls.h"
@@ -33,7 +33,7 @@ const QString Description =
     u"personality."_s;
 
 // Every text a person reads on the window, in a fixed order.
-QStringList textsOf(const FrmAbout &about)
+QStringList textsOf(const AboutWindow &about)
 {
     return {about.windowTitle(),
             Child<QLabel>(&about, "Label2")->text(),
@@ -48,14 +48,14 @@ QStringList textsOf(const FrmAbout &about)
 // closes, and runs `whileOpen` on it once it is up. Whatever `whileOpen`
 // does, a safety timer closes the window so that a failing test cannot hang.
 // Returns the window that was shown (null once it has been discarded).
-QPointer<FrmAbout> runAbout(const std::function<void()> &open, const std::function<void(FrmAbout &)> &whileOpen,
-                            bool *closedBySafety = nullptr)
+QPointer<AboutWindow> runAbout(const std::function<void()> &open, const std::function<void(AboutWindow &)> &whileOpen,
+                               bool *closedBySafety = nullptr)
 {
-    QPointer<FrmAbout> shown;
+    QPointer<AboutWindow> shown;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *about = qobject_cast<FrmAbout *>(QApplication::activeModalWidget());
+        auto *about = qobject_cast<AboutWindow *>(QApplication::activeModalWidget());
         if (!about || shown)
             return;
         shown = about;
@@ -90,7 +90,7 @@ QAction *aboutEntry(const QString &window)
 
 } // namespace
 
-class TestAbout : public QObject {
+class TestAboutWindow : public QObject {
     Q_OBJECT
     FakeDesktop desktop;
 
@@ -124,9 +124,9 @@ private slots:
         QList<QStringList> texts;
         for (int time = 0; time < 2; ++time) {
             bool safety = false;
-            const QPointer<FrmAbout> shown =
+            const QPointer<AboutWindow> shown =
                 runAbout([entry] { entry->trigger(); },
-                         [&](FrmAbout &about) {
+                         [&](AboutWindow &about) {
                              texts << textsOf(about);
                              QVERIFY(about.isModal());
                              QVERIFY(about.isVisible());
@@ -146,13 +146,13 @@ private slots:
         QCOMPARE(texts.size(), 2);
         QCOMPARE(texts[0], texts[1]);
         QCOMPARE(texts[0][0], u"Kemaris v2.10"_s);
-        QVERIFY(Forms::isLoaded(window == u"frmMain"_s ? FormKind::Main : FormKind::Display));
+        QVERIFY(Forms::isLoaded(window == u"frmMain"_s ? FormKind::PersonalDetails : FormKind::Report));
         QCOMPARE(desktop.events, QStringList());
     }
 
     void texts()
     {
-        FrmAbout &about = Forms::frmAbout();
+        AboutWindow &about = Forms::frmAbout();
         QCOMPARE(textsOf(about),
                  (QStringList{u"Kemaris v2.10"_s, u"Kemaris v2.10"_s, Description,
                               u"Click here to visit www.lorvanesoftwares.com"_s,
@@ -176,13 +176,13 @@ private slots:
     void closes()
     {
         QFETCH(QString, how);
-        FrmMain &main = Forms::frmMain();
+        PersonalDetailsWindow &main = Forms::frmMain();
         main.show();
         desktop.clear(); // what the main window's load did
         bool safety = false;
-        const QPointer<FrmAbout> shown =
+        const QPointer<AboutWindow> shown =
             runAbout([] { ShowAbout(); },
-                     [&](FrmAbout &about) {
+                     [&](AboutWindow &about) {
                          QTRY_COMPARE(QApplication::focusWidget(), Child<QPushButton>(&about, "cmdOK"));
                          QWidget *focus = QApplication::focusWidget();
                          if (how == u"Enter"_s)
@@ -223,7 +223,7 @@ private slots:
         bool safety = false;
         bool stillOpen = false;
         runAbout([] { ShowAbout(); },
-                 [&](FrmAbout &about) {
+                 [&](AboutWindow &about) {
                      auto *label = Child<LinkLabel>(&about, qPrintable(link));
                      QVERIFY(label->font().underline());
                      QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
@@ -254,7 +254,7 @@ private slots:
     void textsFit()
     {
         QFETCH(QString, widget);
-        FrmAbout &about = Forms::frmAbout();
+        AboutWindow &about = Forms::frmAbout();
         about.show();
         QWidget *w = Child<QWidget>(&about, qPrintable(widget));
         const TextFit fit = MeasureText(w);
@@ -262,5 +262,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAbout)
-#include "tst_about.moc"
+QTEST_MAIN(TestAboutWindow)
+#include "tst_aboutwindow.moc"

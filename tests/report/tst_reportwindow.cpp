@@ -2,10 +2,10 @@
 #include "engine/sign.h"
 #include "forms/formkit.h"
 #include "forms/linklabel.h"
-#include "input/frmmain.h"
+#include "input/personaldetailswindow.h"
 #include "lifecycle/windows.h"
-#include "report/frmdisplay.h"
 #include "report/reportdocument.h"
+#include "report/reportwindow.h"
 #include "report/richtextbox.h"
 #include "report/rtfwriter.h"
 #include "support/fakedesktop.h"
@@ -31,9 +31,9 @@ Q_DECLARE_METATYPE(Sign)
 namespace {
 
 // The report window for a sign, as the Get-sign sequence leaves it.
-FrmDisplay &reportFor(Sign sign)
+ReportWindow &reportFor(Sign sign)
 {
-    FrmMain &main = Forms::frmMain();
+    PersonalDetailsWindow &main = Forms::frmMain();
     main.txtFName->setText(u"ANN"_s);
     main.txtlName->setText(u"LEE"_s);
     main.cmbMonth->setCurrentIndex(0);
@@ -79,7 +79,7 @@ void select(RichTextBox *box, int from, int to)
 
 } // namespace
 
-class TestFrmDisplay : public QObject {
+class TestReportWindow : public QObject {
     Q_OBJECT
     FakeDesktop desktop;
     QTemporaryDir dir;
@@ -91,7 +91,7 @@ private slots:
 
     void freshWindow()
     {
-        FrmDisplay &display = Forms::frmDisplay();
+        ReportWindow &display = Forms::frmDisplay();
         QCOMPARE(display.windowTitle(), u"Kemaris v2.10"_s);
         QCOMPARE(display.centralWidget()->size(), QSize(746, 448));
         QCOMPARE(display.minimumSize(), display.maximumSize());
@@ -101,7 +101,7 @@ private slots:
         QVERIFY(display.RTB->isReadOnly());
         QCOMPARE(display.RTB->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(display.RTB->document()->defaultFont().pointSizeF(), 9.75);
-        QCOMPARE(FrmDisplay::IMGList().size(), 12);
+        QCOMPARE(ReportWindow::IMGList().size(), 12);
         QVERIFY(!display.mkmoney->isEnabled());
         QVERIFY(display.lblFullBrand->isVisible() || !display.isVisible());
         QVERIFY(!display.lblCobrand->isVisibleTo(&display));
@@ -123,7 +123,7 @@ private slots:
     void everyTextFits()
     {
         QFETCH(Sign, sign);
-        FrmDisplay &display = reportFor(sign);
+        ReportWindow &display = reportFor(sign);
         QCOMPARE(ClippedTexts(&display), QStringList());
         display.lblFullBrand->hide();
         display.lblCobrand->show();
@@ -132,7 +132,7 @@ private slots:
 
     void saveWritesTheWholeReport()
     {
-        FrmDisplay &display = reportFor(Sign::Mut);
+        ReportWindow &display = reportFor(Sign::Mut);
         select(display.RTB, 10, 30); // a selection does not narrow what is saved
         desktop.nextSavePath = dir.filePath(u"mut.rtf"_s);
         QTest::mouseClick(display.cmdSave, Qt::LeftButton);
@@ -165,7 +165,7 @@ private slots:
 
     void cancellingSavesNothing()
     {
-        FrmDisplay &display = reportFor(Sign::Horus);
+        ReportWindow &display = reportFor(Sign::Horus);
         QTemporaryDir empty;
         desktop.nextSavePath.clear();
         QTest::mouseClick(display.cmdSave, Qt::LeftButton);
@@ -176,7 +176,7 @@ private slots:
 
     void failedSaveIsToldAndKeepsTheOldFile()
     {
-        FrmDisplay &display = reportFor(Sign::Seth);
+        ReportWindow &display = reportFor(Sign::Seth);
         // A name longer than the file system takes passes the dialog and
         // fails at the write.
         const QString tooLong = dir.filePath(QString(300, u'n') + u".rtf"_s);
@@ -213,7 +213,7 @@ private slots:
 
     void printing()
     {
-        FrmDisplay &display = reportFor(Sign::Thoth);
+        ReportWindow &display = reportFor(Sign::Thoth);
         const QString report = display.RTB->toPlainText();
 
         // Nothing selected: the dialog stands on all pages and all is printed.
@@ -256,7 +256,7 @@ private slots:
         QFETCH(QString, element);
         QFETCH(QString, page);
         QFETCH(bool, doubleClick);
-        FrmDisplay &display = reportFor(Sign::Isis);
+        ReportWindow &display = reportFor(Sign::Isis);
         auto *label = display.findChild<LinkLabel *>(element);
         if (label) {
             label->show();
@@ -272,7 +272,7 @@ private slots:
     // A web address in the report box opens on a left press; only web addresses.
     void addressesInTheReportBox()
     {
-        FrmDisplay &display = reportFor(Sign::Anubis);
+        ReportWindow &display = reportFor(Sign::Anubis);
         display.show();
         QVERIFY(QTest::qWaitForWindowExposed(&display));
         RichTextBox *box = display.RTB;
@@ -288,5 +288,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrmDisplay)
-#include "tst_frmdisplay.moc"
+QTEST_MAIN(TestReportWindow)
+#include "tst_reportwindow.moc"

@@ -13,10 +13,10 @@ class RichTextBox;
 
 // The report window: the deity's portrait and name and the sign's report,
 // with save, print and back.
-class FrmDisplay : public MainForm {
+class ReportWindow : public MainForm {
     Q_OBJECT
 public:
-    FrmDisplay();
+    ReportWindow();
 
     // What the Get-sign sequence does to the window, step by step.
     // Shows the sign's portrait and its name.

@@ -30,10 +30,10 @@ public:
 // The exit screen: shown on top of everything when a main window closes,
 // with an appeal, two links and the refer-a-friend form. Closing it ends
 // the program.
-class FrmNagScreen2 : public QWidget, public FormHooks {
+class ExitScreen : public QWidget, public FormHooks {
     Q_OBJECT
 public:
-    FrmNagScreen2();
+    ExitScreen();
 
     void formLoad() override;
     void formUnload() override;
@@ -66,6 +66,10 @@ public:
     static QList<QFont> Fonts();
 
     void setVisible(bool visible) override;
+
+signals:
+    // Exit, or the screen closed or unloaded: the program is to end.
+    void exitRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

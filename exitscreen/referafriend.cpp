@@ -1,4 +1,4 @@
-#include "lifecycle/referafriend.h"
+#include "exitscreen/referafriend.h"
 
 #include "desktop/desktop.h"
 #include "desktop/webpages.h"
@@ -51,7 +51,7 @@ void SubmitTellAFriend()
         const QString trimmed = TrimSpaces(check.value);
         if (trimmed.isEmpty() || trimmed == check.placeholder) {
             // Over the exit screen, which stays on top of everything else.
-            Desktop::current().message(Forms::loaded(FormKind::NagScreen), check.message, Desktop::Icon::Critical);
+            Desktop::current().message(Forms::loaded(FormKind::ExitScreen), check.message, Desktop::Icon::Critical);
             return;
         }
     }
@@ -60,7 +60,7 @@ void SubmitTellAFriend()
     // site: too long for a browser and a web server, or no browser to take
     // it, the user is told, and the form keeps what was typed.
     const auto tell = [](const QString &message) {
-        Desktop::current().message(Forms::loaded(FormKind::NagScreen), message, Desktop::Icon::Critical);
+        Desktop::current().message(Forms::loaded(FormKind::ExitScreen), message, Desktop::Icon::Critical);
     };
     const QUrl request = WebAddress(strTellAFriendURL);
     if (request.toEncoded().size() > MaxReferralLength) {

@@ -1,4 +1,4 @@
-#include "report/frmdisplay.h"
+#include "report/reportwindow.h"
 
 #include "content/brand.h"
 #include "desktop/desktop.h"
@@ -17,7 +17,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QList<PictureBox::Image> FrmDisplay::IMGList()
+QList<PictureBox::Image> ReportWindow::IMGList()
 {
     QList<PictureBox::Image> images;
     for (const Sign sign : AllSigns)
@@ -25,7 +25,7 @@ QList<PictureBox::Image> FrmDisplay::IMGList()
     return images;
 }
 
-QList<QFont> FrmDisplay::Fonts()
+QList<QFont> ReportWindow::Fonts()
 {
     QFont reportHeading = ReportStyle::BaseFont();
     reportHeading.setBold(true);
@@ -34,7 +34,7 @@ QList<QFont> FrmDisplay::Fonts()
             reportHeading};
 }
 
-FrmDisplay::FrmDisplay() : MainForm(FormKind::Display, "frmDisplay", Colors::Slate)
+ReportWindow::ReportWindow() : MainForm(FormKind::Report, "frmDisplay", Colors::Slate)
 {
     QWidget *client = this->client();
 
@@ -62,9 +62,9 @@ FrmDisplay::FrmDisplay() : MainForm(FormKind::Display, "frmDisplay", Colors::Sla
     cmdSave->setFont(FormFont(u"MS Sans Serif"_s, 8.25));
     cmdPrint = Place(PaintedButton(u"&Print"_s, Frame1, Colors::Sand), "cmdPrint", 360, 840, 1125, 345);
     cmdBack = Place(PaintedButton(u"&Back"_s, Frame1, Colors::Sand), "cmdBack", 360, 1320, 1125, 345);
-    connect(cmdSave, &QPushButton::clicked, this, &FrmDisplay::cmdSave_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &FrmDisplay::cmdPrint_Click);
-    connect(cmdBack, &QPushButton::clicked, this, &FrmDisplay::cmdBack_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &ReportWindow::cmdSave_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &ReportWindow::cmdPrint_Click);
+    connect(cmdBack, &QPushButton::clicked, this, &ReportWindow::cmdBack_Click);
 
     Frame5 = Place(new QFrame(client), "Frame5", 0, 6000, 11160, 700);
     SetBackground(Frame5, Colors::Sand);
@@ -85,35 +85,35 @@ FrmDisplay::FrmDisplay() : MainForm(FormKind::Display, "frmDisplay", Colors::Sla
     fixClientSize(11190, 6720);
 }
 
-void FrmDisplay::buildMenus()
+void ReportWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
     nuFile = Named(bar->addMenu(u"&File"_s), "nuFile");
-    mnuSave = Named(nuFile->addAction(u"&Save"_s, this, &FrmDisplay::cmdSave_Click), "mnuSave");
-    mnuPrint = Named(nuFile->addAction(u"&Print"_s, this, &FrmDisplay::cmdPrint_Click), "mnuPrint");
-    mnuBack = Named(nuFile->addAction(u"&Back"_s, this, &FrmDisplay::cmdBack_Click), "mnuBack");
-    mnuExit = Named(nuFile->addAction(u"E&xit"_s, this, &FrmDisplay::exitRequested), "mnuExit");
+    mnuSave = Named(nuFile->addAction(u"&Save"_s, this, &ReportWindow::cmdSave_Click), "mnuSave");
+    mnuPrint = Named(nuFile->addAction(u"&Print"_s, this, &ReportWindow::cmdPrint_Click), "mnuPrint");
+    mnuBack = Named(nuFile->addAction(u"&Back"_s, this, &ReportWindow::cmdBack_Click), "mnuBack");
+    mnuExit = Named(nuFile->addAction(u"E&xit"_s, this, &ReportWindow::exitRequested), "mnuExit");
 
     addSiteMenus(bar, u"&Check for Software Update"_s, "mnuFileSep1", "mnuFileSep2");
 }
 
-void FrmDisplay::setSign(Sign sign)
+void ReportWindow::setSign(Sign sign)
 {
     picGod->setPicture(SignNumber(sign));
     lblGodName->setText(DisplayName(sign));
 }
 
-void FrmDisplay::writeReport()
+void ReportWindow::writeReport()
 {
     WriteReport(*RTB, lblGodName->text());
 }
 
-void FrmDisplay::moveToReportStart()
+void ReportWindow::moveToReportStart()
 {
     RTB->SetSelStart(0);
 }
 
-void FrmDisplay::cmdSave_Click()
+void ReportWindow::cmdSave_Click()
 {
     Desktop::SaveDialog dialog;
     dialog.title = Brand::ApplicationTitle;
@@ -135,7 +135,7 @@ void FrmDisplay::cmdSave_Click()
     }
 }
 
-void FrmDisplay::cmdPrint_Click()
+void ReportWindow::cmdPrint_Click()
 {
     const bool selection = RTB->SelLength() > 0;
     Desktop::PrintDialog dialog;
@@ -152,7 +152,7 @@ void FrmDisplay::cmdPrint_Click()
     RTB->SelPrint(&printer);
 }
 
-void FrmDisplay::cmdBack_Click()
+void ReportWindow::cmdBack_Click()
 {
     emit backRequested();
 }

@@ -1,4 +1,4 @@
-#include "lifecycle/random.h"
+#include "engine/random.h"
 
 #include <QDateTime>
 

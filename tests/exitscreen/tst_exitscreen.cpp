@@ -5,10 +5,10 @@
 #include "content/brand.h"
 #include "desktop/desktop.h"
 #include "desktop/webpages.h"
+#include "engine/random.h"
+#include "exitscreen/exitscreen.h"
+#include "exitscreen/referafriend.h"
 #include "forms/formkit.h"
-#include "lifecycle/frmnagscreen2.h"
-#include "lifecycle/random.h"
-#include "lifecycle/referafriend.h"
 #include "lifecycle/windows.h"
 #include "support/fakedesktop.h"
 #include "support/windowtesting.h"
@@ -50,17 +50,17 @@ class TestExitScreen : public QObject {
     FakeDesktop desktop;
 
     // The exit screen, loaded with r for its appeal, shown and active.
-    FrmNagScreen2 &exitScreen(float r = 0.5f)
+    ExitScreen &exitScreen(float r = 0.5f)
     {
         Random::SetSource([r] { return r; });
-        FrmNagScreen2 &screen = Forms::frmNagScreen2();
+        ExitScreen &screen = Forms::frmNagScreen2();
         screen.activateWindow();
         if (!QTest::qWaitForWindowActive(&screen))
             qWarning("the exit screen did not become active");
         return screen;
     }
 
-    void fill(FrmNagScreen2 &screen, const Form &form)
+    void fill(ExitScreen &screen, const Form &form)
     {
         screen.setText(Child<QLineEdit>(&screen, "txtName"), form.name);
         screen.setText(Child<QLineEdit>(&screen, "txtEmail"), form.email);
@@ -118,7 +118,7 @@ private slots:
 
     void loadedScreen()
     {
-        FrmNagScreen2 &screen = exitScreen();
+        ExitScreen &screen = exitScreen();
         QVERIFY(screen.isVisible());
         QVERIFY(screen.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(screen.windowTitle(), u"Kemaris v2.10"_s);
@@ -201,7 +201,7 @@ private slots:
         QFETCH(QString, entered);
         QFETCH(QString, typed);
         QFETCH(QString, left);
-        FrmNagScreen2 &screen = exitScreen();
+        ExitScreen &screen = exitScreen();
         QWidget *target = Child<QWidget>(&screen, qPrintable(box));
         QWidget *close = Child<QPushButton>(&screen, "cmdClose");
         QCOMPARE(QApplication::focusWidget(), close);
@@ -245,7 +245,7 @@ private slots:
         QFETCH(QString, result);
         QFETCH(int, refused);
         QFETCH(bool, composed);
-        FrmNagScreen2 &screen = exitScreen();
+        ExitScreen &screen = exitScreen();
         QWidget *target = Child<QWidget>(&screen, qPrintable(box));
         screen.setText(target, screen.placeholderOf(target));
         target->setFocus(Qt::TabFocusReason);
@@ -286,7 +286,7 @@ private slots:
     // counts the spaces in: the cursor ends where the text went in.
     void cursorAfterComposedAddress()
     {
-        FrmNagScreen2 &screen = exitScreen();
+        ExitScreen &screen = exitScreen();
         auto *box = Child<QLineEdit>(&screen, "txtEmail");
         box->setFocus(Qt::TabFocusReason);
         box->setText(u"xy"_s);
@@ -303,7 +303,7 @@ private slots:
     // Pasted text is not looked at: a pasted space stays.
     void pastedSpaceKept()
     {
-        FrmNagScreen2 &screen = exitScreen();
+        ExitScreen &screen = exitScreen();
         for (QLineEdit *target : {Child<QLineEdit>(&screen, "txtEmail"), Child<QLineEdit>(&screen, "txtFriendEmail")}) {
             target->setFocus(Qt::TabFocusReason);
             QApplication::clipboard()->setText(u"a b@c.d"_s);
@@ -379,7 +379,7 @@ private slots:
     {
         QFETCH(Form, form);
         QFETCH(QString, message);
-        FrmNagScreen2 &screen = exitScreen();
+        ExitScreen &screen = exitScreen();
         strTellAFriendURL = u"unchanged"_s;
         fill(screen, form);
 
@@ -401,7 +401,7 @@ private slots:
             QCOMPARE(desktop.opened.size(), 0);
             QCOMPARE(strTellAFriendURL, u"unchanged"_s);
         }
-        QVERIFY(Forms::isLoaded(FormKind::NagScreen));
+        QVERIFY(Forms::isLoaded(FormKind::ExitScreen));
         QCOMPARE(desktop.ends, 0);
     }
 
@@ -481,7 +481,7 @@ private slots:
     void requestAddress()
     {
         QFETCH(Form, form);
-        FrmNagScreen2 &screen = exitScreen();
+        ExitScreen &screen = exitScreen();
         fill(screen, form);
         QTest::mouseClick(Child<QPushButton>(&screen, "cmdSubmit"), Qt::LeftButton);
         QCOMPARE(desktop.messageTexts(), QStringList());
@@ -513,7 +513,7 @@ private slots:
 
     void requestAddressExact()
     {
-        FrmNagScreen2 &screen = exitScreen();
+        ExitScreen &screen = exitScreen();
         fill(screen, {u" Ann Lee"_s, u"ann@example.com"_s, u"Hi & bye\r\n"_s, u"Bob"_s, u"bob@example.org "_s});
         QTest::mouseClick(Child<QPushButton>(&screen, "cmdSubmit"), Qt::LeftButton);
         const QString expected = u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page=orvex-refer-a-friend"
@@ -548,7 +548,7 @@ private slots:
         QFETCH(bool, browserStarts);
         QFETCH(QString, message);
         QFETCH(QString, told);
-        FrmNagScreen2 &screen = exitScreen();
+        ExitScreen &screen = exitScreen();
         const Form form{u"Ann Lee"_s, u"ann@example.com"_s, message, u"Bob"_s, u"bob@example.org"_s};
         fill(screen, form);
         desktop.browserStarts = browserStarts;
@@ -569,7 +569,7 @@ private slots:
     // A message that still fits is sent whole.
     void longestReferralSent()
     {
-        FrmNagScreen2 &screen = exitScreen();
+        ExitScreen &screen = exitScreen();
         fill(screen, {u"Ann"_s, u"a@b.c"_s, u"x"_s, u"Bob"_s, u"b@c.d"_s});
         QTest::mouseClick(Child<QPushButton>(&screen, "cmdSubmit"), Qt::LeftButton);
         const qsizetype room = MaxReferralLength - strTellAFriendURL.size() + 1;
@@ -583,7 +583,7 @@ private slots:
 
     void tabOrder()
     {
-        FrmNagScreen2 &screen = exitScreen();
+        ExitScreen &screen = exitScreen();
         QCOMPARE(QApplication::focusWidget(), Child<QWidget>(&screen, "cmdClose"));
         const char *const order[] = {"Check1",         "picNagscreen2Icon", "txtName",    "cmdSubmit", "txtEmail",
                                      "txtFriendEmail", "txtFriendName",     "txtMessage", "cmdClose"};
@@ -597,7 +597,7 @@ private slots:
     // stays ticked; the link opens the makers' programs page. The screen stays.
     void links()
     {
-        FrmNagScreen2 &screen = exitScreen();
+        ExitScreen &screen = exitScreen();
         auto *check = Child<QCheckBox>(&screen, "Check1");
         const QPoint onIndicator(8, check->height() / 2);
         for (int click = 1; click <= 3; ++click) {
@@ -642,7 +642,7 @@ private slots:
     {
         QFETCH(QString, widget);
         QFETCH(float, r);
-        FrmNagScreen2 &screen = exitScreen(r);
+        ExitScreen &screen = exitScreen(r);
         QWidget *w = Child<QWidget>(&screen, qPrintable(widget));
         QVERIFY(w->isVisibleTo(&screen));
         const TextFit fit = MeasureText(w);

@@ -1,14 +1,13 @@
-#include "lifecycle/frmnagscreen2.h"
+#include "exitscreen/exitscreen.h"
 
 #include "content/brand.h"
 #include "content/content.h"
 #include "desktop/desktop.h"
 #include "desktop/webpages.h"
+#include "engine/random.h"
+#include "exitscreen/referafriend.h"
 #include "forms/formkit.h"
 #include "forms/linklabel.h"
-#include "lifecycle/random.h"
-#include "lifecycle/referafriend.h"
-#include "lifecycle/shutdown.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -73,13 +72,13 @@ QLineEdit *formBox(QWidget *parent, const QString &text)
 
 } // namespace
 
-QList<QFont> FrmNagScreen2::Fonts()
+QList<QFont> ExitScreen::Fonts()
 {
     return {Verdana(8.25), Verdana(9.75, true),   FormFont(u"MS Sans Serif"_s, 18), Verdana(14.25), Verdana(8.25, true),
             Verdana(9),    Verdana(9, true, true)};
 }
 
-FrmNagScreen2::FrmNagScreen2()
+ExitScreen::ExitScreen()
 {
     Named(this, "frmNagScreen2");
     setFont(Verdana(8.25));
@@ -148,7 +147,7 @@ FrmNagScreen2::FrmNagScreen2()
         lblGoToHome->adjustSize();
     }
 
-    connect(cmdClose, &QPushButton::clicked, this, [] { UnloadAllForms(); });
+    connect(cmdClose, &QPushButton::clicked, this, &ExitScreen::exitRequested);
     connect(Check1, &QCheckBox::clicked, this, [this](bool ticked) {
         if (!ticked)
             return;
@@ -156,7 +155,7 @@ FrmNagScreen2::FrmNagScreen2()
         OpenWebPage(WebPage::HomePage);
     });
     connect(lblGoToHome, &LinkLabel::clicked, this, [] { OpenWebPage(WebPage::SoftwaresPage); });
-    connect(cmdSubmit, &QPushButton::clicked, this, &FrmNagScreen2::cmdSubmit_Click);
+    connect(cmdSubmit, &QPushButton::clicked, this, &ExitScreen::cmdSubmit_Click);
 
     for (QWidget *box : formBoxes())
         box->installEventFilter(this);
@@ -178,12 +177,12 @@ ExitScreenKeptOffScreen::~ExitScreenKeptOffScreen()
 {
     keptOffScreen = false;
     if (std::exchange(shownOffScreen, false)) {
-        if (QWidget *exitScreen = Forms::loaded(FormKind::NagScreen))
+        if (QWidget *exitScreen = Forms::loaded(FormKind::ExitScreen))
             exitScreen->show();
     }
 }
 
-void FrmNagScreen2::setVisible(bool visible)
+void ExitScreen::setVisible(bool visible)
 {
     if (keptOffScreen) {
         shownOffScreen = visible;
@@ -194,7 +193,7 @@ void FrmNagScreen2::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
-void FrmNagScreen2::formLoad()
+void ExitScreen::formLoad()
 {
     const QString caption = Brand::WindowCaption;
     setWindowTitle(caption);
@@ -216,32 +215,34 @@ void FrmNagScreen2::formLoad()
     show();
 }
 
-void FrmNagScreen2::formUnload()
+void ExitScreen::formUnload()
 {
-    UnloadAllForms();
+    // However it goes (the close box, or unloaded along with the rest), the
+    // program ends.
+    emit exitRequested();
 }
 
-void FrmNagScreen2::closeEvent(QCloseEvent *event)
+void ExitScreen::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    Forms::closedByUser(FormKind::NagScreen);
+    Forms::closedByUser(FormKind::ExitScreen);
 }
 
-QList<QWidget *> FrmNagScreen2::formBoxes() const
+QList<QWidget *> ExitScreen::formBoxes() const
 {
     return {txtName, txtEmail, txtMessage, txtFriendName, txtFriendEmail};
 }
 
 // The message box holds several lines; its text, like the program's other
 // texts, ends each line with CR LF.
-QString FrmNagScreen2::text(QWidget *box) const
+QString ExitScreen::text(QWidget *box) const
 {
     if (box == txtMessage)
         return txtMessage->toPlainText().replace(u'\n', u"\r\n"_s);
     return static_cast<QLineEdit *>(box)->text();
 }
 
-void FrmNagScreen2::setText(QWidget *box, const QString &text)
+void ExitScreen::setText(QWidget *box, const QString &text)
 {
     if (box == txtMessage)
         txtMessage->setPlainText(QString(text).replace(u"\r\n"_s, u"\n"_s));
@@ -249,7 +250,7 @@ void FrmNagScreen2::setText(QWidget *box, const QString &text)
         static_cast<QLineEdit *>(box)->setText(text);
 }
 
-QString FrmNagScreen2::placeholderOf(QWidget *box) const
+QString ExitScreen::placeholderOf(QWidget *box) const
 {
     using namespace ReferAFriendPlaceholder;
     if (box == txtName)
@@ -263,13 +264,13 @@ QString FrmNagScreen2::placeholderOf(QWidget *box) const
     return FriendEmail;
 }
 
-void FrmNagScreen2::refuseSpace(QWidget *box)
+void ExitScreen::refuseSpace(QWidget *box)
 {
     Desktop::current().message(this, u"Email Address Cannot Contain Space"_s, Desktop::Icon::Critical);
     box->setFocus();
 }
 
-bool FrmNagScreen2::eventFilter(QObject *watched, QEvent *event)
+bool ExitScreen::eventFilter(QObject *watched, QEvent *event)
 {
     QWidget *box = qobject_cast<QWidget *>(watched);
     if (!formBoxes().contains(box))
@@ -326,7 +327,7 @@ bool FrmNagScreen2::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void FrmNagScreen2::cmdSubmit_Click()
+void ExitScreen::cmdSubmit_Click()
 {
     // Stored before any check, so they change even when a check fails.
     strYourName = TrimSpaces(txtName->text());
