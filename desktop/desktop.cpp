@@ -12,8 +12,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <system_error>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -181,65 +179,22 @@ QDate QtDesktop::today()
     return QDate::currentDate();
 }
 
-QtDesktop::~QtDesktop()
-{
-    finishWritingSettings();
-}
-
 QString QtDesktop::readSetting(const QString &application, const QString &section, const QString &key)
 {
     const auto set = m_setThisSession.constFind({application, section, key});
     if (set != m_setThisSession.cend())
         return *set;
-    // The file is read only when nothing is being written to it.
-    finishWritingSettings();
     return SettingsFile(Brand::MakerName, application).read(section, key);
 }
 
 void QtDesktop::writeSetting(const QString &application, const QString &section, const QString &key,
                              const QString &value)
 {
+    // What the program set reads back as set for the rest of the session,
+    // whether or not the disk took it: a store that refuses it costs at most
+    // one more question in a later session, never a second one in this.
     m_setThisSession.insert({application, section, key}, value);
-    {
-        const std::lock_guard guard(m_settingsMutex);
-        m_waiting.append({application, section, key, value});
-        if (m_writing)
-            return; // the writer takes it in its turn
-        m_writing = true;
-    }
-    if (m_writer.valid())
-        m_writer.get(); // a writer that has found nothing more to write and is ending
-    try {
-        m_writer = std::async(std::launch::async, [this] { writeWaitingSettings(); });
-    } catch (const std::system_error &) {
-        writeWaitingSettings(); // no thread to be had: written here
-    }
-}
-
-void QtDesktop::writeWaitingSettings()
-{
-    for (;;) {
-        Setting next;
-        {
-            const std::lock_guard guard(m_settingsMutex);
-            if (m_waiting.isEmpty()) {
-                m_writing = false;
-                return;
-            }
-            next = m_waiting.takeFirst();
-        }
-        try {
-            SettingsFile(Brand::MakerName, next.application).write(next.section, next.key, next.value);
-        } catch (const std::exception &) {
-            // Not stored, as when the disk refuses it; the next one is tried.
-        }
-    }
-}
-
-void QtDesktop::finishWritingSettings()
-{
-    if (m_writer.valid())
-        m_writer.get();
+    SettingsFile(Brand::MakerName, application).write(section, key, value);
 }
 
 void QtDesktop::endProcess(int exitCode)

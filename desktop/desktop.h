@@ -8,8 +8,6 @@
 #include <QUrl>
 
 #include <functional>
-#include <future>
-#include <mutex>
 
 class QPrinter;
 class QWidget;
@@ -74,11 +72,6 @@ public:
 
 class QtDesktop final : public Desktop {
 public:
-    QtDesktop() = default;
-    ~QtDesktop() override; // waits for the settings still being written
-    QtDesktop(const QtDesktop &) = delete;
-    QtDesktop &operator=(const QtDesktop &) = delete;
-
     Answer message(QWidget *parent, const QString &text, Icon icon, Buttons buttons) override;
     QString saveFileName(QWidget *parent, const SaveDialog &dialog) override;
     bool setUpPrinter(QWidget *parent, QPrinter &printer, const PrintDialog &dialog) override;
@@ -93,25 +86,8 @@ public:
     bool ended() const { return m_ended; }
     int exitCode() const { return m_exitCode; }
 
-    // A setting is written to disk on another thread (a write syncs a lock
-    // and the file, milliseconds the first window would otherwise wait for).
-    // What the program set reads back as set for the rest of the session,
-    // whether or not the disk took it. The program waits for the writes when
-    // it ends normally; a crash or a kill within milliseconds of a write
-    // loses that write. Waits until all set so far are written.
-    void finishWritingSettings();
-
 private:
-    struct Setting {
-        QString application, section, key, value;
-    };
-    void writeWaitingSettings(); // on the writer's thread
-
     bool m_ended = false;
     int m_exitCode = 0;
     QHash<QStringList, QString> m_setThisSession; // by application, section and key
-    std::mutex m_settingsMutex;                   // guards the two below
-    QList<Setting> m_waiting;                     // in the order set
-    bool m_writing = false;
-    std::future<void> m_writer; // used on the program's thread only
 };

@@ -1,7 +1,6 @@
 #include "forms/formkit.h"
 
 #include "content/content.h"
-#include "forms/fontstandins.h"
 #include "forms/linklabel.h"
 
 #include <QAccessible>
@@ -25,7 +24,7 @@ QRect TwipsRect(int left, int top, int width, int height)
 
 QFont FormFont(const QString &family, qreal points, bool bold, bool underline)
 {
-    QFont font(FontFamily(family));
+    QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setUnderline(underline);

@@ -4,7 +4,6 @@
 #include "forms/formkit.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QMenuBar>
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,12 +16,6 @@ MainForm::MainForm(FormKind kind, const char *name, const QColor &background)
     m_client->setFont(Verdana(8.25));
     SetBackground(m_client, background);
     setCentralWidget(m_client);
-    // The menu bars stay in their windows. A desktop's global menu takes
-    // only pull-down menus: Donate, a command on the bar itself, would be
-    // lost there, and the window would keep an empty strip where the bar
-    // was. Set before the first menu bar is made, which then does not ask
-    // the session bus for a global menu either.
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     Named(menuBar(), "menuBar");
 }
 

@@ -5,7 +5,6 @@
 #include "desktop/desktop.h"
 #include "engine/random.h"
 #include "exitscreen/exitscreen.h"
-#include "forms/fontstandins.h"
 #include "forms/formkit.h"
 #include "input/personaldetailswindow.h"
 #include "input/updatereminder.h"
@@ -16,12 +15,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTimer>
 
 #include <chrono>
 #include <cmath>
-#include <system_error>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -66,46 +63,21 @@ void CoBrand_Randomize()
     }
 }
 
-CopyLock &SingleCopyLock()
+QString SingleCopyLockPath()
 {
     // The runtime folder is the user's own (XDG_RUNTIME_DIR, mode 0700); a
     // shared folder like /tmp would let others block or fake the lock.
-    static CopyLock lock([] {
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (folder.isEmpty())
-            folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-        QDir().mkpath(folder);
-        return QDir(folder).filePath(u"kemaris.lock"_s);
-    }());
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(u"kemaris.lock"_s);
+}
+
+CopyLock &SingleCopyLock()
+{
+    static CopyLock lock(SingleCopyLockPath());
     return lock;
-}
-
-std::jthread OnAnotherThread(void (*work)())
-{
-    try {
-        return std::jthread(work);
-    } catch (const std::system_error &) {
-        work();
-        return {};
-    }
-}
-
-void WorkAheadOfQt()
-{
-    // Reading the system's font configuration and finding the stand-ins of
-    // missing font families take milliseconds that the first window would
-    // wait for. (Font configuration is safe to use from several threads.)
-    ReadFontConfiguration();
-}
-
-std::jthread StartAheadOfQt(void (*work)())
-{
-    // Qt takes the first thread it keeps data for (any QObject made, or
-    // QThread::currentThread(); not currentThreadId()) for its main one,
-    // so this thread must come first.
-    QThread::currentThread();
-    QCoreApplication::setApplicationName(Brand::ApplicationTitle);
-    return OnAnotherThread(work);
 }
 
 QList<QFont> FontsOfGetSign()

@@ -77,28 +77,22 @@ private slots:
         QVERIFY(!QFileInfo::exists(file.path() + u".lock"_s));
     }
 
-    // The program's store writes on another thread: every value reads back
-    // at once, the last value of a key is the one left on disk, and nothing
-    // set is lost when the program ends while a write is under way.
-    void programStoreWritesBehind()
+    // The program's store: a value is written when it is set, and reads
+    // back at once, in this session and the next; keys and applications
+    // keep apart.
+    void programStore()
     {
         const QString other = Application + u"-other"_s;
         {
             QtDesktop desktop;
-            for (int i = 1; i <= 20; ++i) {
-                desktop.writeSetting(Application, u"Settings"_s, u"Key"_s, QString::number(i));
-                QCOMPARE(desktop.readSetting(Application, u"Settings"_s, u"Key"_s), QString::number(i));
-            }
+            desktop.writeSetting(Application, u"Settings"_s, u"Key"_s, u"first"_s);
+            QCOMPARE(SettingsFile(Organization, Application).read(u"Settings"_s, u"Key"_s), u"first"_s);
+            desktop.writeSetting(Application, u"Settings"_s, u"Key"_s, u"last"_s);
             desktop.writeSetting(other, u"Settings"_s, u"Key"_s, u"other"_s);
             desktop.writeSetting(Application, u"Section"_s, u"Key"_s, u"second section"_s);
-            QCOMPARE(desktop.readSetting(Application, u"Section"_s, u"Key"_s), u"second section"_s);
+            QCOMPARE(desktop.readSetting(Application, u"Settings"_s, u"Key"_s), u"last"_s);
             QCOMPARE(desktop.readSetting(Application, u"Settings"_s, u"Missing"_s), QString());
-
-            desktop.finishWritingSettings();
-            QCOMPARE(SettingsFile(Organization, Application).read(u"Settings"_s, u"Key"_s), u"20"_s);
-
-            desktop.writeSetting(Application, u"Settings"_s, u"Key"_s, u"last"_s);
-        } // ends with that write possibly still under way
+        }
         const SettingsFile file(Organization, Application);
         QCOMPARE(file.read(u"Settings"_s, u"Key"_s), u"last"_s);
         QCOMPARE(file.read(u"Section"_s, u"Key"_s), u"second section"_s);
@@ -108,9 +102,9 @@ private slots:
     }
 
     // A value the disk refuses (here a folder stands in the file's place)
-    // still reads back as set for the rest of the session, the same before
-    // and after the writer has tried: the update reminder, asked twice at
-    // start, gets one answer. The next session finds nothing stored.
+    // still reads back as set for the rest of the session: the update
+    // reminder, asked twice at start, gets one answer. The next session
+    // finds nothing stored.
     void programStoreWhenTheDiskRefuses()
     {
         const QString path = SettingsFile(Organization, Application).path();
@@ -118,8 +112,6 @@ private slots:
         {
             QtDesktop desktop;
             desktop.writeSetting(Application, u"Settings"_s, u"Key"_s, u"set"_s);
-            QCOMPARE(desktop.readSetting(Application, u"Settings"_s, u"Key"_s), u"set"_s);
-            desktop.finishWritingSettings();
             QCOMPARE(desktop.readSetting(Application, u"Settings"_s, u"Key"_s), u"set"_s);
         }
         QVERIFY(QFileInfo(path).isDir());

@@ -463,11 +463,6 @@ private slots:
         QCOMPARE(ClippedTexts(&main), QStringList());
         main.bringToFront(PersonalDetailsWindow::Promotion::CoBrand);
         QCOMPARE(ClippedTexts(&main), QStringList());
-        // The menu bar stays in the window, Donate included: a desktop's
-        // global menu takes only pull-down menus, and would leave a gap.
-        // (There is no global menu on the offscreen platform; what keeps the
-        // bars of both windows in their windows is this.)
-        QVERIFY(QCoreApplication::testAttribute(Qt::AA_DontUseNativeMenuBar));
         // The menu bar holds all its entries on one line.
         int right = 0;
         for (QAction *a : main.menuBar()->actions())

@@ -219,7 +219,6 @@ private slots:
         QCOMPARE(real.readSetting(Application, section, ScrambleText(u"Duration"_s)), value);
         QCOMPARE(ReminderDateFromText(UnscrambleText(real.readSetting(Application, section, ScrambledKey))), date);
 
-        real.finishWritingSettings();
         QCOMPARE(QtDesktop().readSetting(Application, section, ScrambledKey), value); // through the file
         QFile file(fileName);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(fileName));

@@ -266,53 +266,27 @@ private slots:
         QVERIFY(!SingleCopyLock().isHeld());
     }
 
-    // What start-up does before the application object exists, in a process
-    // of its own as the program does it: Qt keeps this thread for its main
-    // one, and the lock goes in the folder named after the application when
-    // there is no runtime folder.
-    void workAheadOfQt_data()
+    // The lock goes in the user's runtime folder, or in the application's
+    // data folder when there is no runtime folder to be had.
+    void lockPath()
     {
-        QTest::addColumn<bool>("runtimeFolder");
-        QTest::addColumn<QString>("lockPath"); // under the scratch folder
-        QTest::newRow("runtime folder") << true << u"runtime/kemaris.lock"_s;
-        QTest::newRow("no runtime folder") << false << u"data/Kemaris/kemaris.lock"_s;
-    }
-    void workAheadOfQt()
-    {
-        QFETCH(bool, runtimeFolder);
-        QFETCH(QString, lockPath);
         QTemporaryDir scratch;
         const QDir folder(scratch.path());
-        QVERIFY(folder.mkpath(u"home"_s) && folder.mkpath(u"runtime"_s));
-        QVERIFY(QFile::setPermissions(folder.filePath(u"runtime"_s),
-                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR"), dataBefore = qgetenv("XDG_DATA_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+            qputenv("XDG_DATA_HOME", dataBefore);
+        });
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(u"data"_s)));
+        QCOMPARE(SingleCopyLockPath(), QDir(runtimeDir.path()).filePath(u"kemaris.lock"_s));
         // A file where the runtime folder and Qt's stand-in for it would go.
         QVERIFY(QFile(folder.filePath(u"not a folder"_s)).open(QIODevice::WriteOnly));
-        const QString runtime = folder.filePath(runtimeFolder ? u"runtime"_s : u"not a folder"_s);
-
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // The font configuration is kept to the end of the process, as every
-        // program keeps it; the sanitizer build would call that a leak.
-        QStringList sanitizer = qEnvironmentVariable("ASAN_OPTIONS").split(u':', Qt::SkipEmptyParts);
-        sanitizer << u"detect_leaks=0"_s;
-        environment.insert(u"ASAN_OPTIONS"_s, sanitizer.join(u':'));
-        environment.insert(u"HOME"_s, folder.filePath(u"home"_s));
-        environment.insert(u"XDG_RUNTIME_DIR"_s, runtime);
-        environment.insert(u"TMPDIR"_s, runtime);
-        environment.insert(u"XDG_DATA_HOME"_s, folder.filePath(u"data"_s));
-        environment.insert(u"XDG_CONFIG_HOME"_s, folder.filePath(u"config"_s));
-        environment.insert(u"XDG_CACHE_HOME"_s, folder.filePath(u"cache"_s));
-        QProcess probe;
-        probe.setProcessEnvironment(environment);
-        probe.start(QString::fromUtf8(AHEADPROBE), {});
-        QVERIFY(probe.waitForFinished(20000));
-        const QString errors = QString::fromLocal8Bit(probe.readAllStandardError());
-
-        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(probe.exitCode(), 0);
-        QVERIFY2(!errors.contains(u"main() thread"_s), qPrintable(errors));
-        QCOMPARE(QString::fromLocal8Bit(probe.readAllStandardOutput()).trimmed(),
-                 u"held "_s + folder.filePath(lockPath));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.filePath(u"not a folder"_s)));
+        const QByteArray tmpBefore = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(folder.filePath(u"not a folder"_s)));
+        const auto restoreTmp = qScopeGuard([&] { qputenv("TMPDIR", tmpBefore); });
+        QCOMPARE(SingleCopyLockPath(),
+                 folder.filePath(u"data/%1/kemaris.lock"_s.arg(QCoreApplication::applicationName())));
     }
 
     // A settings file or its lock left broken (by a crash, or by another
