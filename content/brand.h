@@ -12,6 +12,8 @@ inline const QString ApplicationTitle = u"Kemaris"_s;
 // The caption of every window: the title and the version.
 inline const QString WindowCaption = ApplicationTitle + u" v"_s + Project::Version;
 inline const QString MakerName = u"Lorvane Softwares"_s;
+// The maker's name in short, as the exit screen's appeals use it.
+inline const QString MakerShortName = u"Lorvane"_s;
 
 // Host of the maker's web site; every page and the refer-a-friend request
 // are addresses on it.

@@ -1,5 +1,7 @@
 #include "content/content.h"
 
+#include "content/brand.h"
+
 #include <QFile>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,9 +29,31 @@ QString PortraitPath(QStringView stem)
     return u":/portraits/"_s + stem.toString() + u".svg"_s;
 }
 
+namespace {
+
+QString withNames(QString text)
+{
+    return text.replace(u"{program}"_s, Brand::ApplicationTitle)
+        .replace(u"{maker}"_s, Brand::MakerName)
+        .replace(u"{maker-short}"_s, Brand::MakerShortName)
+        .replace(u"{board}"_s, Brand::BoardDomain);
+}
+
+} // namespace
+
 QString ExitPromoText()
 {
-    return ReadText(u"exit-promo");
+    return withNames(ReadText(u"exit-promo"));
+}
+
+QString AppealText(int k)
+{
+    return withNames(ReadText(u"appeal-"_s + QString::number(k)));
+}
+
+QString AboutText()
+{
+    return withNames(ReadText(u"about"));
 }
 
 } // namespace Content

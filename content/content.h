@@ -23,7 +23,15 @@ struct IconPixels {
 };
 std::span<const IconPixels> ProgramIconPixels();
 
+// The texts below are written with the program's and the maker's names as
+// {program}, {maker}, {maker-short} and {board}; they come filled in from
+// Brand.
+
 // The maker's note about its other programs on the exit screen.
 QString ExitPromoText();
+// The exit screen's appeal number k (0 to 3) to support the maker's board.
+QString AppealText(int k);
+// The About window's description of the program.
+QString AboutText();
 
 } // namespace Content

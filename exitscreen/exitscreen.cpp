@@ -9,6 +9,8 @@
 #include "forms/formkit.h"
 #include "forms/linklabel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -27,28 +29,19 @@ using namespace Qt::Literals::StringLiterals;
 
 QString AppealText(float r)
 {
-    const QString &board = Brand::BoardDomain;
-    switch (static_cast<int>(r * 4)) {
-    case 0:
-        return u"Lorvane Softwares, such as this can be created and maintained only with your support. The best way "
-               u"to support Lorvane is to visit "_s +
-               board + u" regularly and take part in the discussions and other activities on the board."_s;
-    case 1:
-        return u"Visit "_s + board + u" regularly. Support "_s + board +
-               u" by taking part in the discussions and other activities. These softwares cannot be supported and "
-               u"maintained, without you regularly visiting "_s +
-               board;
-    case 2:
-        return board + u" is a FREE online discussion forum for all things mystic. To help "_s + board +
-               u" develop and maintain this software visit Lorvane regularly."_s;
-    default:
-        return board + u" needs your help. All you need to do is visit "_s + board +
-               u" regularly and take part in the various discussions and activites to help us maintain and develop "
-               u"more Lorvane Softwares."_s;
-    }
+    return Content::AppealText(static_cast<int>(r * 4));
 }
 
 namespace {
+
+// The exit screen, a plain widget, is a window to assistive tools (as the
+// main windows and dialogs are), named by its caption.
+QAccessibleInterface *asWindow(const QString &className, QObject *object)
+{
+    if (className != QLatin1StringView(ExitScreen::staticMetaObject.className()) || !object || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+}
 
 bool keptOffScreen = false;
 bool shownOffScreen = false; // shown while kept off the screen, and not hidden since
@@ -80,6 +73,11 @@ QList<QFont> ExitScreen::Fonts()
 
 ExitScreen::ExitScreen()
 {
+    static const bool accessibleAsWindow = [] {
+        QAccessible::installFactory(asWindow);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsWindow);
     Named(this, "frmNagScreen2");
     setFont(Verdana(8.25));
     SetBackground(this, Colors::White);
@@ -127,14 +125,14 @@ ExitScreen::ExitScreen()
     txtFriendName->setAccessibleName(ReferAFriendPlaceholder::FriendName);
     txtFriendEmail->setAccessibleName(ReferAFriendPlaceholder::FriendEmail);
 
-    Frame6 = Place(navyFrame(this, u"Download Lorvane Softwares"_s), "Frame6", 7320, 120, 3735, 4575);
+    Frame6 = Place(navyFrame(this, u"Download "_s + Brand::MakerName), "Frame6", 7320, 120, 3735, 4575);
     Label3 = Place(new QLabel(Content::ExitPromoText(), Frame6), "Label3", 120, 360, 3495, 3855);
     Label3->setFont(Verdana(9));
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColor(Label3, Colors::White);
     lblGoToHome =
-        Place(new LinkLabel(u"Click Here To Visit Lorvane Softwares"_s, Frame6), "lblGoToHome", 75, 4250, 3585, 210);
+        Place(new LinkLabel(u"Click Here To Visit "_s + Brand::MakerName, Frame6), "lblGoToHome", 75, 4250, 3585, 210);
     lblGoToHome->setFont(Verdana(9, true, true));
     SetTextColor(lblGoToHome, Colors::Yellow);
     lblGoToHome->adjustSize(); // sizes itself to its text

@@ -1,6 +1,7 @@
 #include "forms/aboutwindow.h"
 
 #include "content/brand.h"
+#include "content/content.h"
 #include "desktop/webpages.h"
 #include "forms/formkit.h"
 #include "forms/linklabel.h"
@@ -26,12 +27,7 @@ AboutWindow::AboutWindow()
     SetTextColor(Label2, Colors::White);
 
     Label1 = Place(new QLabel(this), "Label1", 120, 720, 5865, 1575);
-    Label1->setText(
-        u"Kemaris Software is an Egyptian based astrology software. This software determines your Egyptian zodiac "
-        u"sign from your date of birth. In Egyptian astrology the twelve signs were named after the Gods whom they "
-        u"worshipped religiously and were given a lot of prominence in day to day life.  A person\u2019s nature is "
-        u"influenced by the God under whom he / she is born. This software calculates the same and gives you an "
-        u"insight to your personality."_s);
+    Label1->setText(Content::AboutText());
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColor(Label1, Colors::PaleYellow);

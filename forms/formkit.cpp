@@ -144,10 +144,6 @@ QAccessibleInterface *accessibleRoles(const QString &className, QObject *object)
         return nullptr;
     if (className == "LinkLabel"_L1)
         return new AccessibleLinkLabel(static_cast<QWidget *>(object));
-    // The exit screen, a plain widget, is a window to assistive tools (as the
-    // main windows and dialogs are), named by its caption.
-    if (className == "ExitScreen"_L1)
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     // A picture box is a picture to assistive tools, named by what it shows.
     if (className == "PictureBox"_L1)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
