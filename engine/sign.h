@@ -50,23 +50,14 @@ struct SignProfile {
     bool operator==(const SignProfile &) const = default;
 };
 
-// One row of the constant catalogue. The two paragraphs are prose compiled in
-// with the program's content; the entry names the file stem they (and the
-// portrait) are stored under.
+// One row of the constant catalogue. The two paragraphs of the profile are
+// prose compiled in with the program's content, under the entry's file stem
+// (as the portrait is); the row leaves them empty.
 struct SignCatalogueEntry {
     Sign sign;
     QString DisplayName;
     QString FileStem;
-    QString CompatibleSigns;
-    QString LuckyColorMale;
-    QString LuckyColorFemale;
-    QString Polarity;
-    QString RulingDeity;
-    QString Keywords;
-    QString Role;
-    QString SacredAnimal;
-    QString Appearance;
-    QString ZodiacSign;
+    SignProfile profile;
 };
 
 extern const std::array<SignCatalogueEntry, SignCount> SignCatalogue;
