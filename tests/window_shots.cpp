@@ -7,12 +7,14 @@
 #include "input/personaldetailswindow.h"
 #include "lifecycle/windows.h"
 #include "report/reportwindow.h"
+#include "support/controls.h"
 #include "support/fakedesktop.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -27,17 +29,17 @@ int main(int argc, char *argv[])
     PersonalDetailsWindow &main = Forms::frmMain();
     main.show();
     main.grab().save(out.filePath(u"frmMain.png"_s));
-    main.txtFName->setText(u"ANN"_s);
-    main.txtlName->setText(u"LEE"_s);
-    main.cmbMonth->setCurrentIndex(argc > 2 ? QByteArray(argv[2]).toInt() : 9);
-    main.Command1_Click();
+    Child<QLineEdit>(&main, "txtFName")->setText(u"ANN"_s);
+    Child<QLineEdit>(&main, "txtlName")->setText(u"LEE"_s);
+    Child<QComboBox>(&main, "cmbMonth")->setCurrentIndex(argc > 2 ? QByteArray(argv[2]).toInt() : 9);
+    Child<QPushButton>(&main, "Command1")->click();
     ReportWindow &display = Forms::frmDisplay();
     display.grab().save(out.filePath(u"frmDisplay.png"_s));
     // The report as saved and as printed, for a look in other programs.
     desktop.nextSavePath = out.filePath(u"report.rtf"_s);
-    display.cmdSave_Click();
+    Child<QPushButton>(&display, "cmdSave")->click();
     desktop.nextPrintFile = out.filePath(u"report.pdf"_s);
-    display.cmdPrint_Click();
+    Child<QPushButton>(&display, "cmdPrint")->click();
     Forms::frmNagScreen2().show();
     Forms::frmNagScreen2().grab().save(out.filePath(u"frmNagScreen2.png"_s));
     AboutWindow &about = Forms::frmAbout();

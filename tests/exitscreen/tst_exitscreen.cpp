@@ -202,7 +202,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, left);
         ExitScreen &screen = exitScreen();
-        QWidget *target = Child<QWidget>(&screen, qPrintable(box));
+        QWidget *target = Child<QWidget>(&screen, box);
         QWidget *close = Child<QPushButton>(&screen, "cmdClose");
         QCOMPARE(QApplication::focusWidget(), close);
 
@@ -246,7 +246,7 @@ private slots:
         QFETCH(int, refused);
         QFETCH(bool, composed);
         ExitScreen &screen = exitScreen();
-        QWidget *target = Child<QWidget>(&screen, qPrintable(box));
+        QWidget *target = Child<QWidget>(&screen, box);
         screen.setText(target, screen.placeholderOf(target));
         target->setFocus(Qt::TabFocusReason);
         QCOMPARE(screen.text(target), QString()); // the placeholder went
@@ -515,7 +515,8 @@ private slots:
     {
         ExitScreen &screen = exitScreen();
         fill(screen, {u" Ann Lee"_s, u"ann@example.com"_s, u"Hi & bye\r\n"_s, u"Bob"_s, u"bob@example.org "_s});
-        QTest::mouseClick(Child<QPushButton>(&screen, "cmdSubmit"), Qt::LeftButton);
+        auto *cmdSubmit = Child<QPushButton>(&screen, "cmdSubmit");
+        QTest::mouseClick(cmdSubmit, Qt::LeftButton);
         const QString expected = u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page=orvex-refer-a-friend"
                                  u"&taf1=Ann%20Lee&taf2=ann%40example.com&taf3=Hi%20%26%20bye%0D%0A&taf4=Bob"
                                  u"&taf5=bob%40example.org&taf6=https://www.lorvanesoftwares.com/kemaris/"_s;
@@ -523,8 +524,8 @@ private slots:
         QCOMPARE(desktop.openedAddresses(), QStringList{expected});
         // Unchanged boxes, pressed again (with Enter on the focused button):
         // the same address, opened again; the screen keeps its texts.
-        Child<QPushButton>(&screen, "cmdSubmit")->setFocus();
-        QTest::keyClick(Child<QPushButton>(&screen, "cmdSubmit"), Qt::Key_Return);
+        cmdSubmit->setFocus();
+        QTest::keyClick(cmdSubmit, Qt::Key_Return);
         QCOMPARE(desktop.openedAddresses(), QStringList({expected, expected}));
         QCOMPARE(Child<QLineEdit>(&screen, "txtName")->text(), u" Ann Lee"_s);
     }
@@ -643,7 +644,7 @@ private slots:
         QFETCH(QString, widget);
         QFETCH(float, r);
         ExitScreen &screen = exitScreen(r);
-        QWidget *w = Child<QWidget>(&screen, qPrintable(widget));
+        QWidget *w = Child<QWidget>(&screen, widget);
         QVERIFY(w->isVisibleTo(&screen));
         const TextFit fit = MeasureText(w);
         QVERIFY2(fit.fits(), fit.describe(w).constData());

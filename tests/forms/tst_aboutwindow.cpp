@@ -224,7 +224,7 @@ private slots:
         bool stillOpen = false;
         runAbout([] { ShowAbout(); },
                  [&](AboutWindow &about) {
-                     auto *label = Child<LinkLabel>(&about, qPrintable(link));
+                     auto *label = Child<LinkLabel>(&about, link);
                      QVERIFY(label->font().underline());
                      QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
                      QTest::mouseClick(label, Qt::LeftButton);
@@ -256,7 +256,7 @@ private slots:
         QFETCH(QString, widget);
         AboutWindow &about = Forms::frmAbout();
         about.show();
-        QWidget *w = Child<QWidget>(&about, qPrintable(widget));
+        QWidget *w = Child<QWidget>(&about, widget);
         const TextFit fit = MeasureText(w);
         QVERIFY2(fit.fits(), fit.describe(w).constData());
     }

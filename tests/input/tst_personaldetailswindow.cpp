@@ -2,11 +2,13 @@
 #include "engine/sign.h"
 #include "forms/formkit.h"
 #include "forms/linklabel.h"
+#include "forms/picturebox.h"
 #include "input/personaldetailswindow.h"
 #include "lifecycle/windows.h"
 #include "report/reportdocument.h"
 #include "report/reportwindow.h"
 #include "report/richtextbox.h"
+#include "support/controls.h"
 #include "support/fakedesktop.h"
 #include "support/windowtesting.h"
 
@@ -18,6 +20,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -43,11 +46,12 @@ PersonalDetailsWindow &shownMain()
 void enter(PersonalDetailsWindow &main, const QString &first, const QString &last, int day, int month,
            const QString &year)
 {
-    main.txtFName->setText(first);
-    main.txtlName->setText(last);
-    main.cmbDate->setCurrentIndex(day - 1);
-    main.cmbMonth->setCurrentIndex(month - 1);
-    main.cmbYear->setCurrentIndex(main.cmbYear->findText(year));
+    Child<QLineEdit>(&main, "txtFName")->setText(first);
+    Child<QLineEdit>(&main, "txtlName")->setText(last);
+    Child<QComboBox>(&main, "cmbDate")->setCurrentIndex(day - 1);
+    Child<QComboBox>(&main, "cmbMonth")->setCurrentIndex(month - 1);
+    auto *cmbYear = Child<QComboBox>(&main, "cmbYear");
+    cmbYear->setCurrentIndex(cmbYear->findText(year));
 }
 
 QString reportOf(Sign sign)
@@ -59,15 +63,18 @@ QString reportOf(Sign sign)
 // What a person can see and use of a personal-details window.
 QStringList stateOf(PersonalDetailsWindow &main)
 {
+    auto *cmbDate = Child<QComboBox>(&main, "cmbDate");
+    auto *cmbMonth = Child<QComboBox>(&main, "cmbMonth");
+    auto *cmbYear = Child<QComboBox>(&main, "cmbYear");
     QStringList state{main.windowTitle(),
-                      main.txtFName->text(),
-                      main.txtMName->text(),
-                      main.txtlName->text(),
-                      main.cmbDate->currentText(),
-                      main.cmbMonth->currentText(),
-                      main.cmbYear->currentText(),
-                      QString::number(main.cmbDate->count() + main.cmbMonth->count() + main.cmbYear->count()),
-                      main.lblFullBrand->isVisible() ? u"full brand"_s : u"co-brand"_s,
+                      Child<QLineEdit>(&main, "txtFName")->text(),
+                      Child<QLineEdit>(&main, "txtMName")->text(),
+                      Child<QLineEdit>(&main, "txtlName")->text(),
+                      cmbDate->currentText(),
+                      cmbMonth->currentText(),
+                      cmbYear->currentText(),
+                      QString::number(cmbDate->count() + cmbMonth->count() + cmbYear->count()),
+                      Child<LinkLabel>(&main, "lblFullBrand")->isVisible() ? u"full brand"_s : u"co-brand"_s,
                       QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()};
     return state;
 }
@@ -92,37 +99,43 @@ private slots:
         QVERIFY(!main.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(main.minimumSize(), main.maximumSize());
 
-        QCOMPARE(main.cmbDate->count(), 31);
-        QCOMPARE(main.cmbDate->itemText(0), u"1"_s);
-        QCOMPARE(main.cmbDate->itemText(30), u"31"_s);
-        QCOMPARE(main.cmbMonth->count(), 12);
-        QCOMPARE(main.cmbMonth->itemText(0), u"January"_s);
-        QCOMPARE(main.cmbMonth->itemText(11), u"December"_s);
-        QCOMPARE(main.cmbYear->count(), 200);
-        QCOMPARE(main.cmbYear->itemText(0), u"1900"_s);
-        QCOMPARE(main.cmbYear->itemText(199), u"2099"_s);
-        QCOMPARE(main.cmbYear->itemText(50), u"1950"_s);
-        QCOMPARE(main.cmbDate->currentText(), u"1"_s);
-        QCOMPARE(main.cmbMonth->currentText(), u"January"_s);
-        QCOMPARE(main.cmbYear->currentText(), u"1950"_s);
-        for (QComboBox *list : {main.cmbDate, main.cmbMonth, main.cmbYear})
+        auto *cmbDate = Child<QComboBox>(&main, "cmbDate");
+        auto *cmbMonth = Child<QComboBox>(&main, "cmbMonth");
+        auto *cmbYear = Child<QComboBox>(&main, "cmbYear");
+        auto *txtFName = Child<QLineEdit>(&main, "txtFName");
+        auto *lblCobrand = Child<LinkLabel>(&main, "lblCobrand");
+        auto *lblFullBrand = Child<LinkLabel>(&main, "lblFullBrand");
+        QCOMPARE(cmbDate->count(), 31);
+        QCOMPARE(cmbDate->itemText(0), u"1"_s);
+        QCOMPARE(cmbDate->itemText(30), u"31"_s);
+        QCOMPARE(cmbMonth->count(), 12);
+        QCOMPARE(cmbMonth->itemText(0), u"January"_s);
+        QCOMPARE(cmbMonth->itemText(11), u"December"_s);
+        QCOMPARE(cmbYear->count(), 200);
+        QCOMPARE(cmbYear->itemText(0), u"1900"_s);
+        QCOMPARE(cmbYear->itemText(199), u"2099"_s);
+        QCOMPARE(cmbYear->itemText(50), u"1950"_s);
+        QCOMPARE(cmbDate->currentText(), u"1"_s);
+        QCOMPARE(cmbMonth->currentText(), u"January"_s);
+        QCOMPARE(cmbYear->currentText(), u"1950"_s);
+        for (QComboBox *list : {cmbDate, cmbMonth, cmbYear})
             QVERIFY(!list->isEditable());
-        for (QLineEdit *box : {main.txtFName, main.txtMName, main.txtlName})
-            QVERIFY(box->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), main.txtFName);
+        for (const char *name : {"txtFName", "txtMName", "txtlName"})
+            QVERIFY(Child<QLineEdit>(&main, name)->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), txtFName);
 
         // The co-brand label lies behind the fully-branded one, out of sight.
-        QVERIFY(main.lblFullBrand->isVisible());
-        QVERIFY(!main.lblCobrand->isVisible());
-        QCOMPARE(main.lblFullBrand->geometry(), main.lblCobrand->geometry());
-        for (LinkLabel *link : {main.Label61, main.lblCobrand, main.lblFullBrand}) {
+        QVERIFY(lblFullBrand->isVisible());
+        QVERIFY(!lblCobrand->isVisible());
+        QCOMPARE(lblFullBrand->geometry(), lblCobrand->geometry());
+        for (LinkLabel *link : {Child<LinkLabel>(&main, "Label61"), lblCobrand, lblFullBrand}) {
             QVERIFY(link->font().underline());
             QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         }
-        QCOMPARE(main.lblCobrand->text(),
+        QCOMPARE(lblCobrand->text(),
                  u"Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
                  u"site's name &  link here. See \"Help\" for details.Click Here for more info on co-branding."_s);
-        QVERIFY(!main.mkmoney->isEnabled());
+        QVERIFY(!Child<QAction>(&main, "mkmoney")->isEnabled());
     }
 
     // The lists' pop-ups show their items in the lists' own font, also when
@@ -132,7 +145,8 @@ private slots:
         for (int window = 0; window < 2; ++window) {
             UnloadEverything(desktop);
             PersonalDetailsWindow &main = shownMain();
-            for (QComboBox *list : {main.cmbDate, main.cmbMonth, main.cmbYear}) {
+            for (const char *name : {"cmbDate", "cmbMonth", "cmbYear"}) {
+                auto *list = Child<QComboBox>(&main, name);
                 QCOMPARE(list->font(), Verdana(8.25));
                 for (int opening = 0; opening < 2; ++opening) {
                     list->showPopup();
@@ -157,25 +171,25 @@ private slots:
                                        "mnuUpdate", "mnuHelp2", "mnuAbout",  "mnuDonate", "mkmoney"};
         for (const char *name : actions)
             QVERIFY2(main.findChild<QAction *>(QString::fromLatin1(name)), name);
-        QCOMPARE(main.mnuAstro->text(), u"Get My &Egyptian Astrology Sign"_s);
-        QCOMPARE(main.mnuUpdate->text(), u"Check for Software &Update"_s);
-        QCOMPARE(main.Command1->text(), u"Get my &Egyptian Astrology Sign"_s);
+        QCOMPARE(Child<QAction>(&main, "mnuAstro")->text(), u"Get My &Egyptian Astrology Sign"_s);
+        QCOMPARE(Child<QAction>(&main, "mnuUpdate")->text(), u"Check for Software &Update"_s);
+        QCOMPARE(Child<QPushButton>(&main, "Command1")->text(), u"Get my &Egyptian Astrology Sign"_s);
     }
 
     void tabOrderAndScreenReaderNames()
     {
         PersonalDetailsWindow &main = shownMain();
-        const QList<QWidget *> order{main.txtMName, main.txtlName, main.cmbDate, main.cmbMonth,
-                                     main.cmbYear,  main.Command1, main.txtFName};
-        for (QWidget *expected : order) {
+        const char *const order[] = {"txtMName", "txtlName", "cmbDate", "cmbMonth", "cmbYear", "Command1", "txtFName"};
+        for (const char *expected : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), expected);
+            QCOMPARE(QApplication::focusWidget(), Child<QWidget>(&main, expected));
         }
-        const std::pair<QWidget *, const char *> named[] = {
-            {main.txtFName, "*First Name:-"}, {main.txtMName, "Middle Name:-"}, {main.txtlName, "*Last Name:-"},
-            {main.cmbDate, "Date:-"},         {main.cmbMonth, "Month:-"},       {main.cmbYear, "Year:-"},
+        const std::pair<const char *, const char *> named[] = {
+            {"txtFName", "*First Name:-"}, {"txtMName", "Middle Name:-"}, {"txtlName", "*Last Name:-"},
+            {"cmbDate", "Date:-"},         {"cmbMonth", "Month:-"},       {"cmbYear", "Year:-"},
         };
-        for (const auto &[widget, name] : named) {
+        for (const auto &[control, name] : named) {
+            QWidget *widget = Child<QWidget>(&main, control);
             QAccessibleInterface *a = QAccessible::queryAccessibleInterface(widget);
             QVERIFY(a);
             // Screen readers take the name from the label the box is tied to.
@@ -185,7 +199,7 @@ private slots:
             if (qobject_cast<QLineEdit *>(widget))
                 QCOMPARE(a->text(QAccessible::Name), QString::fromUtf8(name));
         }
-        QAccessibleInterface *link = QAccessible::queryAccessibleInterface(main.Label61);
+        QAccessibleInterface *link = QAccessible::queryAccessibleInterface(Child<LinkLabel>(&main, "Label61"));
         QCOMPARE(link->role(), QAccessible::Link);
         // Every frame is announced by its own caption, also one inside another.
         const QList<QGroupBox *> frames = main.findChildren<QGroupBox *>();
@@ -234,14 +248,14 @@ private slots:
         QFETCH(QString, focus);
         PersonalDetailsWindow &main = shownMain();
         enter(main, first, last, day, month, year);
-        main.txtMName->setFocus();
+        Child<QLineEdit>(&main, "txtMName")->setFocus();
         // Unless a name is missing, the focus stays where the press left it.
         QString focusAtMessage;
         desktop.duringMessage = [&] { focusAtMessage = QApplication::focusWidget()->objectName(); };
         if (viaMenu)
-            main.mnuAstro->trigger();
+            Child<QAction>(&main, "mnuAstro")->trigger();
         else
-            QTest::mouseClick(main.Command1, Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(&main, "Command1"), Qt::LeftButton);
         QCOMPARE(desktop.messages.size(), 1);
         QCOMPARE(desktop.messages[0].text, message);
         QCOMPARE(desktop.messages[0].icon, Desktop::Icon::Information);
@@ -249,27 +263,29 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), focus.isEmpty() ? focusAtMessage : focus);
         QVERIFY(Forms::isLoaded(FormKind::PersonalDetails));
         QVERIFY(!Forms::isLoaded(FormKind::Report));
-        QCOMPARE(main.txtFName->text(), first);
-        QCOMPARE(main.txtlName->text(), last);
-        QCOMPARE(main.cmbDate->currentIndex(), day - 1);
-        QCOMPARE(main.cmbMonth->currentIndex(), month - 1);
-        QCOMPARE(main.cmbYear->currentText(), year);
+        QCOMPARE(Child<QLineEdit>(&main, "txtFName")->text(), first);
+        QCOMPARE(Child<QLineEdit>(&main, "txtlName")->text(), last);
+        QCOMPARE(Child<QComboBox>(&main, "cmbDate")->currentIndex(), day - 1);
+        QCOMPARE(Child<QComboBox>(&main, "cmbMonth")->currentIndex(), month - 1);
+        QCOMPARE(Child<QComboBox>(&main, "cmbYear")->currentText(), year);
     }
 
     void enterPressesTheFocusedButton()
     {
         PersonalDetailsWindow &main = shownMain();
-        main.Command1->setFocus();
-        QTest::keyClick(main.Command1, Qt::Key_Return);
+        auto *command1 = Child<QPushButton>(&main, "Command1");
+        command1->setFocus();
+        QTest::keyClick(command1, Qt::Key_Return);
         QCOMPARE(desktop.messageTexts(), QStringList{u"Please Enter First Name!"_s});
     }
 
     void accessKeyPressesTheButton()
     {
         PersonalDetailsWindow &main = shownMain();
-        QCOMPARE(QApplication::focusWidget(), main.txtFName);
-        QTest::keyClick(main.txtFName, Qt::Key_E, Qt::AltModifier);
-        QVERIFY(main.txtFName->text().isEmpty());
+        auto *txtFName = Child<QLineEdit>(&main, "txtFName");
+        QCOMPARE(QApplication::focusWidget(), txtFName);
+        QTest::keyClick(txtFName, Qt::Key_E, Qt::AltModifier);
+        QVERIFY(txtFName->text().isEmpty());
         // The button clicks at once, within the key press.
         QCOMPARE(desktop.messageTexts(), QStringList{u"Please Enter First Name!"_s});
     }
@@ -277,7 +293,8 @@ private slots:
     void keyFilterInTheNameBoxes()
     {
         PersonalDetailsWindow &main = shownMain();
-        for (QLineEdit *box : {main.txtFName, main.txtMName, main.txtlName}) {
+        for (const char *name : {"txtFName", "txtMName", "txtlName"}) {
+            auto *box = Child<QLineEdit>(&main, name);
             box->setFocus();
             QTest::keyClicks(box, u"ab c"_s);
             QCOMPARE(box->text(), u"AB C"_s);
@@ -365,9 +382,9 @@ private slots:
         PersonalDetailsWindow &main = shownMain();
         enter(main, u" "_s, u"LEE"_s, day, month, year); // a blank first name counts as given
         if (viaMenu)
-            main.mnuAstro->trigger();
+            Child<QAction>(&main, "mnuAstro")->trigger();
         else
-            QTest::mouseClick(main.Command1, Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(&main, "Command1"), Qt::LeftButton);
 
         QVERIFY(desktop.messages.isEmpty());
         QVERIFY(!Forms::isLoaded(FormKind::PersonalDetails));
@@ -375,14 +392,16 @@ private slots:
         ReportWindow &display = Forms::frmDisplay();
         QVERIFY(display.isVisible());
         QCOMPARE(display.windowTitle(), u"Kemaris v2.10"_s);
-        QCOMPARE(display.picGod->picture(), SignNumber(sign));
-        QAccessibleInterface *portrait = QAccessible::queryAccessibleInterface(display.picGod);
+        auto *picGod = Child<PictureBox>(&display, "picGod");
+        QCOMPARE(picGod->picture(), SignNumber(sign));
+        QAccessibleInterface *portrait = QAccessible::queryAccessibleInterface(picGod);
         QCOMPARE(portrait->role(), QAccessible::Graphic);
         QCOMPARE(portrait->text(QAccessible::Name), DisplayName(sign));
-        QCOMPARE(display.lblGodName->text(), DisplayName(sign));
-        QCOMPARE(display.RTB->toPlainText(), reportOf(sign));
-        QCOMPARE(display.RTB->SelStart(), 0);
-        QCOMPARE(display.RTB->SelLength(), 0);
+        QCOMPARE(Child<QLabel>(&display, "lblGodName")->text(), DisplayName(sign));
+        auto *report = Child<RichTextBox>(&display, "RTB");
+        QCOMPARE(report->toPlainText(), reportOf(sign));
+        QCOMPARE(report->SelStart(), 0);
+        QCOMPARE(report->SelLength(), 0);
         QCOMPARE(CurrentSignProfile(), ProfileOf(sign));
         // Moving on never leaves the exit screen in sight.
         QWidget *exitScreen = Forms::loaded(FormKind::ExitScreen);
@@ -403,12 +422,12 @@ private slots:
         PersonalDetailsWindow &first = shownMain();
         const QStringList fresh = stateOf(first);
         enter(first, u"ANN"_s, u"LEE"_s, 14, 7, u"1987"_s);
-        first.txtMName->setText(u"MAY"_s);
-        first.Command1_Click();
+        Child<QLineEdit>(&first, "txtMName")->setText(u"MAY"_s);
+        QTest::mouseClick(Child<QPushButton>(&first, "Command1"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         desktop.clear();
-        QTest::mouseClick(Forms::frmDisplay().cmdBack, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(&Forms::frmDisplay(), "cmdBack"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!Forms::isLoaded(FormKind::Report));
         // The new window's load ran the update reminder again (silently: it asked today).
@@ -429,8 +448,9 @@ private slots:
         QFETCH(QString, page);
         QFETCH(bool, doubleClick);
         PersonalDetailsWindow &main = shownMain();
-        auto *label = main.findChild<LinkLabel *>(element);
-        if (label == main.lblCobrand)
+        QObject *link = Child<QObject>(&main, element);
+        auto *label = qobject_cast<LinkLabel *>(link);
+        if (element == u"lblCobrand"_s)
             main.bringToFront(PersonalDetailsWindow::Promotion::CoBrand);
         UsePageLink(&main, element, doubleClick);
         QCOMPARE(desktop.openedAddresses(), QStringList(doubleClick ? 1 : 2, PageLinkAddress(page)));
@@ -442,7 +462,7 @@ private slots:
         if (label)
             QTest::mouseClick(label, Qt::LeftButton);
         else
-            main.findChild<QAction *>(element)->trigger();
+            qobject_cast<QAction *>(link)->trigger();
         QCOMPARE(desktop.events.last(), u"open failed"_s);
         QCOMPARE(desktop.messages.size(), 0);
         QVERIFY(main.isVisible());
@@ -451,8 +471,9 @@ private slots:
     void makeMoneyCannotBeChosen()
     {
         PersonalDetailsWindow &main = shownMain();
-        QVERIFY(!main.mkmoney->isEnabled());
-        main.mkmoney->trigger();
+        auto *mkmoney = Child<QAction>(&main, "mkmoney");
+        QVERIFY(!mkmoney->isEnabled());
+        mkmoney->trigger();
         QTest::keyClick(&main, Qt::Key_O, Qt::AltModifier);
         QVERIFY(desktop.opened.isEmpty());
     }

@@ -8,6 +8,7 @@
 #include "report/reportwindow.h"
 #include "report/richtextbox.h"
 #include "report/rtfwriter.h"
+#include "support/controls.h"
 #include "support/fakedesktop.h"
 #include "support/libreoffice.h"
 #include "support/windowtesting.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -34,22 +36,24 @@ namespace {
 ReportWindow &reportFor(Sign sign)
 {
     PersonalDetailsWindow &main = Forms::frmMain();
-    main.txtFName->setText(u"ANN"_s);
-    main.txtlName->setText(u"LEE"_s);
-    main.cmbMonth->setCurrentIndex(0);
-    main.cmbDate->setCurrentIndex(0);
+    Child<QLineEdit>(&main, "txtFName")->setText(u"ANN"_s);
+    Child<QLineEdit>(&main, "txtlName")->setText(u"LEE"_s);
+    auto *cmbMonth = Child<QComboBox>(&main, "cmbMonth");
+    auto *cmbDate = Child<QComboBox>(&main, "cmbDate");
+    cmbMonth->setCurrentIndex(0);
+    cmbDate->setCurrentIndex(0);
     // Any day of the sign will do: take the first one in the year.
     for (int month = 0; month < 12; ++month) {
         for (int day = 0; day < 28; ++day) {
             if (FindSign(static_cast<qint16>(month), static_cast<qint16>(day)) == sign) {
-                main.cmbMonth->setCurrentIndex(month);
-                main.cmbDate->setCurrentIndex(day);
+                cmbMonth->setCurrentIndex(month);
+                cmbDate->setCurrentIndex(day);
                 month = 12;
                 break;
             }
         }
     }
-    main.Command1_Click();
+    Child<QPushButton>(&main, "Command1")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return Forms::frmDisplay();
 }
@@ -95,22 +99,23 @@ private slots:
         QCOMPARE(display.windowTitle(), u"Kemaris v2.10"_s);
         QCOMPARE(display.centralWidget()->size(), QSize(746, 448));
         QCOMPARE(display.minimumSize(), display.maximumSize());
-        QCOMPARE(display.picGod->picture(), SignNumber(Sign::TheNile));
-        QCOMPARE(display.lblGodName->text(), u"The Nile"_s);
-        QVERIFY(display.RTB->toPlainText().isEmpty());
-        QVERIFY(display.RTB->isReadOnly());
-        QCOMPARE(display.RTB->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QCOMPARE(display.RTB->document()->defaultFont().pointSizeF(), 9.75);
+        QCOMPARE(Child<PictureBox>(&display, "picGod")->picture(), SignNumber(Sign::TheNile));
+        QCOMPARE(Child<QLabel>(&display, "lblGodName")->text(), u"The Nile"_s);
+        auto *report = Child<RichTextBox>(&display, "RTB");
+        QVERIFY(report->toPlainText().isEmpty());
+        QVERIFY(report->isReadOnly());
+        QCOMPARE(report->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(report->document()->defaultFont().pointSizeF(), 9.75);
         QCOMPARE(ReportWindow::IMGList().size(), 12);
-        QVERIFY(!display.mkmoney->isEnabled());
-        QVERIFY(display.lblFullBrand->isVisible() || !display.isVisible());
-        QVERIFY(!display.lblCobrand->isVisibleTo(&display));
+        QVERIFY(!Child<QAction>(&display, "mkmoney")->isEnabled());
+        QVERIFY(Child<LinkLabel>(&display, "lblFullBrand")->isVisible() || !display.isVisible());
+        QVERIFY(!Child<LinkLabel>(&display, "lblCobrand")->isVisibleTo(&display));
         const char *const actions[] = {"mnuSave",     "mnuPrint",  "mnuBack",     "mnuExit",  "mnuOnline", "mnuVisit",
                                        "mnuFileSep1", "mnuUpdate", "mnuFileSep2", "mnuAbout", "mnuDonate", "mkmoney"};
         for (const char *name : actions)
             QVERIFY2(display.findChild<QAction *>(QString::fromLatin1(name)), name);
         QVERIFY(display.findChild<QWidget *>(u"nuFile"_s));
-        QCOMPARE(display.mnuUpdate->text(), u"&Check for Software Update"_s);
+        QCOMPARE(Child<QAction>(&display, "mnuUpdate")->text(), u"&Check for Software Update"_s);
     }
 
     // Every sign's name fits under the portrait, and every caption fits.
@@ -125,19 +130,19 @@ private slots:
         QFETCH(Sign, sign);
         ReportWindow &display = reportFor(sign);
         QCOMPARE(ClippedTexts(&display), QStringList());
-        display.lblFullBrand->hide();
-        display.lblCobrand->show();
+        Child<LinkLabel>(&display, "lblFullBrand")->hide();
+        Child<LinkLabel>(&display, "lblCobrand")->show();
         QCOMPARE(ClippedTexts(&display), QStringList());
     }
 
     void saveWritesTheWholeReport()
     {
         ReportWindow &display = reportFor(Sign::Mut);
-        select(display.RTB, 10, 30); // a selection does not narrow what is saved
+        select(Child<RichTextBox>(&display, "RTB"), 10, 30); // a selection does not narrow what is saved
         desktop.nextSavePath = dir.filePath(u"mut.rtf"_s);
-        QTest::mouseClick(display.cmdSave, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(&display, "cmdSave"), Qt::LeftButton);
         desktop.nextSavePath = dir.filePath(u"mut-again.doc"_s);
-        display.mnuSave->trigger();
+        Child<QAction>(&display, "mnuSave")->trigger();
 
         QCOMPARE(desktop.saveDialogs.size(), 2);
         for (const Desktop::SaveDialog &d : std::as_const(desktop.saveDialogs)) {
@@ -168,7 +173,7 @@ private slots:
         ReportWindow &display = reportFor(Sign::Horus);
         QTemporaryDir empty;
         desktop.nextSavePath.clear();
-        QTest::mouseClick(display.cmdSave, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(&display, "cmdSave"), Qt::LeftButton);
         QCOMPARE(desktop.saveDialogs.size(), 1);
         QVERIFY(desktop.messages.isEmpty());
         QVERIFY(QDir(empty.path()).isEmpty());
@@ -181,7 +186,7 @@ private slots:
         // fails at the write.
         const QString tooLong = dir.filePath(QString(300, u'n') + u".rtf"_s);
         desktop.nextSavePath = tooLong;
-        QTest::mouseClick(display.cmdSave, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(&display, "cmdSave"), Qt::LeftButton);
         QCOMPARE(desktop.messages.size(), 1);
         QCOMPARE(desktop.messages[0].icon, Desktop::Icon::Critical);
         QVERIFY(desktop.messages[0].text.contains(QDir::toNativeSeparators(tooLong)));
@@ -202,7 +207,7 @@ private slots:
         small.rlim_cur = 1000;
         setrlimit(RLIMIT_FSIZE, &small);
         // Past the limit the kernel would end the process (SIGXFSZ).
-        QTest::mouseClick(display.cmdSave, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(&display, "cmdSave"), Qt::LeftButton);
         setrlimit(RLIMIT_FSIZE, &before);
         QCOMPARE(desktop.messages.size(), 1);
         QVERIFY(desktop.messages[0].text.contains(QDir::toNativeSeparators(existing)));
@@ -214,12 +219,14 @@ private slots:
     void printing()
     {
         ReportWindow &display = reportFor(Sign::Thoth);
-        const QString report = display.RTB->toPlainText();
+        auto *box = Child<RichTextBox>(&display, "RTB");
+        auto *cmdPrint = Child<QPushButton>(&display, "cmdPrint");
+        const QString report = box->toPlainText();
 
         // Nothing selected: the dialog stands on all pages and all is printed.
         const QString all = dir.filePath(u"all.pdf"_s);
         desktop.nextPrintFile = all;
-        QTest::mouseClick(display.cmdPrint, Qt::LeftButton);
+        QTest::mouseClick(cmdPrint, Qt::LeftButton);
         QCOMPARE(desktop.printDialogs.size(), 1);
         QVERIFY(desktop.printDialogs[0].selectionOffered); // on offer, not chosen
         QVERIFY(!desktop.printDialogs[0].selectionChosen);
@@ -233,10 +240,10 @@ private slots:
         // A selection: it is preselected, and only it is printed.
         const int from = static_cast<int>(report.indexOf(u"Keywords"_s));
         const int to = static_cast<int>(report.indexOf(u"Compatible"_s)) - 1;
-        select(display.RTB, from, to);
+        select(box, from, to);
         const QString part = dir.filePath(u"part.pdf"_s);
         desktop.nextPrintFile = part;
-        display.mnuPrint->trigger();
+        Child<QAction>(&display, "mnuPrint")->trigger();
         QCOMPARE(desktop.printDialogs.size(), 2);
         QVERIFY(desktop.printDialogs[1].selectionOffered);
         QVERIFY(desktop.printDialogs[1].selectionChosen);
@@ -245,7 +252,7 @@ private slots:
         // Cancel prints nothing.
         const QString cancelled = dir.filePath(u"cancelled.pdf"_s);
         desktop.nextPrintFile.clear();
-        QTest::mouseClick(display.cmdPrint, Qt::LeftButton);
+        QTest::mouseClick(cmdPrint, Qt::LeftButton);
         QVERIFY(!QFile::exists(cancelled));
         QVERIFY(desktop.messages.isEmpty());
     }
@@ -257,15 +264,14 @@ private slots:
         QFETCH(QString, page);
         QFETCH(bool, doubleClick);
         ReportWindow &display = reportFor(Sign::Isis);
-        auto *label = display.findChild<LinkLabel *>(element);
-        if (label) {
+        if (auto *label = qobject_cast<LinkLabel *>(Child<QObject>(&display, element))) {
             label->show();
             label->raise();
         }
         UsePageLink(&display, element, doubleClick);
         const QStringList expected(doubleClick ? 1 : 2, PageLinkAddress(page));
         QCOMPARE(desktop.openedAddresses(), expected);
-        display.mkmoney->trigger();
+        Child<QAction>(&display, "mkmoney")->trigger();
         QCOMPARE(desktop.openedAddresses(), expected);
     }
 
@@ -275,7 +281,7 @@ private slots:
         ReportWindow &display = reportFor(Sign::Anubis);
         display.show();
         QVERIFY(QTest::qWaitForWindowExposed(&display));
-        RichTextBox *box = display.RTB;
+        auto *box = Child<RichTextBox>(&display, "RTB");
         box->SetSelStart(0);
         box->SetSelText(u"see www.example.org or file:///etc/passwd\r\n"_s);
         for (const int position : {6, 30}) {

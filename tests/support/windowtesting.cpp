@@ -3,6 +3,7 @@
 #include "fakedesktop.h"
 #include "forms/registry.h"
 
+#include "controls.h"
 #include "textfit.h"
 
 #include <QAction>
@@ -23,7 +24,7 @@ QStringList ClippedTexts(QWidget *window)
 {
     QStringList clipped;
     for (const QString &name : TextWidgetNames(window)) {
-        QWidget *widget = window->findChild<QWidget *>(name);
+        QWidget *widget = Child<QWidget>(window, name);
         if (!widget->isVisibleTo(window))
             continue;
         const TextFit fit = MeasureText(widget);
@@ -42,7 +43,8 @@ void DoubleClick(QWidget *widget)
 
 void UsePageLink(QWidget *window, const QString &element, bool doubleClick)
 {
-    auto *label = window->findChild<QWidget *>(element);
+    QObject *link = Child<QObject>(window, element);
+    auto *label = qobject_cast<QWidget *>(link);
     if (doubleClick) {
         DoubleClick(label);
         return;
@@ -51,7 +53,7 @@ void UsePageLink(QWidget *window, const QString &element, bool doubleClick)
         if (label)
             QTest::mouseClick(label, Qt::LeftButton);
         else
-            window->findChild<QAction *>(element)->trigger();
+            qobject_cast<QAction *>(link)->trigger();
     }
 }
 
