@@ -38,24 +38,6 @@ public:
     void formLoad() override;
     void formUnload() override;
 
-    void cmdSubmit_Click();
-
-    QLabel *picNagscreen2Icon = nullptr;
-    QLabel *lblNagScreen2Caption = nullptr;
-    QLabel *Label2 = nullptr;
-    QCheckBox *Check1 = nullptr;
-    QPushButton *cmdClose = nullptr;
-    QWidget *Frame2 = nullptr;
-    QLineEdit *txtName = nullptr;
-    QLineEdit *txtEmail = nullptr;
-    QLineEdit *txtFriendName = nullptr;
-    QLineEdit *txtFriendEmail = nullptr;
-    QPushButton *cmdSubmit = nullptr;
-    QPlainTextEdit *txtMessage = nullptr;
-    QWidget *Frame6 = nullptr;
-    QLabel *Label3 = nullptr;
-    LinkLabel *lblGoToHome = nullptr;
-
     // The box's text and its placeholder, for the five form boxes.
     QString text(QWidget *box) const;
     void setText(QWidget *box, const QString &text);
@@ -76,8 +58,25 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void cmdSubmit_Click();
     QList<QWidget *> formBoxes() const;
     // Tells the user that an address cannot hold a space, the focus staying
     // in the box.
     void refuseSpace(QWidget *box);
+
+    QLabel *picNagscreen2Icon = nullptr;
+    QLabel *lblNagScreen2Caption = nullptr;
+    QLabel *Label2 = nullptr;
+    QCheckBox *Check1 = nullptr;
+    QPushButton *cmdClose = nullptr;
+    QWidget *Frame2 = nullptr;
+    QLineEdit *txtName = nullptr;
+    QLineEdit *txtEmail = nullptr;
+    QLineEdit *txtFriendName = nullptr;
+    QLineEdit *txtFriendEmail = nullptr;
+    QPushButton *cmdSubmit = nullptr;
+    QPlainTextEdit *txtMessage = nullptr;
+    QWidget *Frame6 = nullptr;
+    QLabel *Label3 = nullptr;
+    LinkLabel *lblGoToHome = nullptr;
 };

@@ -14,6 +14,12 @@ class AboutWindow : public QDialog, public FormHooks {
 public:
     AboutWindow();
 
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
     QLabel *picIcon = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
@@ -22,11 +28,6 @@ public:
     LinkLabel *lblCoBrand = nullptr;
     QWidget *Line2 = nullptr;
     QPushButton *cmdOK = nullptr;
-
-    void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };
 
 namespace Forms {

@@ -22,12 +22,36 @@ public:
 
     void formLoad() override;
 
-    // Command1 and File > Get My Egyptian Astrology Sign: asks for the sign
-    // of the entries (see signRequested).
-    void Command1_Click();
     // Tells of the first fault in the entries, moving the focus where it
     // says; true when the entries may be used.
     bool ValidatePersonalDetails();
+
+    // The birth date as list positions: month 0-11 (0 = January), day 0-30.
+    qint16 monthIndex() const;
+    qint16 dayIndex() const;
+    // Back from the report: January, 1, 1950 and three empty name boxes.
+    void resetPersonalDetails();
+
+    enum class Promotion { CoBrand, FullBrand };
+    // Puts one of the two promotion labels in front; the other is hidden
+    // behind it.
+    void bringToFront(Promotion promotion);
+
+signals:
+    // The Get-sign sequence is to run on the entries of this window.
+    void signRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Command1 and File > Get My Egyptian Astrology Sign: asks for the sign
+    // of the entries (see signRequested).
+    void Command1_Click();
+    void buildMenus();
+    bool filterNameKey(QLineEdit *box, QKeyEvent *event);
+    bool filterComposedText(QLineEdit *box, QInputMethodEvent *event);
+    bool typeInto(QLineEdit *box, char16_t code, QStringList *refusals = nullptr);
 
     QWidget *Frame1 = nullptr; // group boxes and strips
     QWidget *Frame2 = nullptr;
@@ -54,28 +78,4 @@ public:
     QMenu *mnuFile = nullptr;
     QAction *mnuAstro = nullptr;
     QAction *mnuExit = nullptr;
-
-    // The birth date as list positions: month 0-11 (0 = January), day 0-30.
-    qint16 monthIndex() const;
-    qint16 dayIndex() const;
-    // Back from the report: January, 1, 1950 and three empty name boxes.
-    void resetPersonalDetails();
-
-    enum class Promotion { CoBrand, FullBrand };
-    // Puts one of the two promotion labels in front; the other is hidden
-    // behind it.
-    void bringToFront(Promotion promotion);
-
-signals:
-    // The Get-sign sequence is to run on the entries of this window.
-    void signRequested();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void buildMenus();
-    bool filterNameKey(QLineEdit *box, QKeyEvent *event);
-    bool filterComposedText(QLineEdit *box, QInputMethodEvent *event);
-    bool typeInto(QLineEdit *box, char16_t code, QStringList *refusals = nullptr);
 };

@@ -27,9 +27,24 @@ public:
     // which scrolls the report to its top.
     void moveToReportStart();
 
+    // The fonts of the window's controls and of its report.
+    static QList<QFont> Fonts();
+
+    // The twelve portraits in sign-number order.
+    static QList<PictureBox::Image> IMGList();
+
+signals:
+    // Back (the button or File > Back): the personal-details window is to
+    // replace this one.
+    void backRequested();
+    // File > Exit: the program is to close through its exit screen.
+    void exitRequested();
+
+private:
     void cmdSave_Click();
     void cmdPrint_Click();
     void cmdBack_Click();
+    void buildMenus();
 
     QWidget *Frame1 = nullptr;
     QWidget *Frame2 = nullptr;
@@ -49,20 +64,4 @@ public:
     QAction *mnuPrint = nullptr;
     QAction *mnuBack = nullptr;
     QAction *mnuExit = nullptr;
-
-    // The fonts of the window's controls and of its report.
-    static QList<QFont> Fonts();
-
-    // The twelve portraits in sign-number order.
-    static QList<PictureBox::Image> IMGList();
-
-signals:
-    // Back (the button or File > Back): the personal-details window is to
-    // replace this one.
-    void backRequested();
-    // File > Exit: the program is to close through its exit screen.
-    void exitRequested();
-
-private:
-    void buildMenus();
 };
