@@ -132,5 +132,6 @@ void SaveFileDialog::accept()
             return;
     }
     m_chosen = path;
-    QDialog::accept();
+    // Not QFileDialog::accept, which would read the name box again its own way.
+    QDialog::accept(); // NOLINT(bugprone-parent-virtual-call)
 }

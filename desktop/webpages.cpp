@@ -46,8 +46,8 @@ void OpenWebPage(WebPage page)
 
 QUrl WebAddress(const QString &address)
 {
-    const QUrl url = address.startsWith(u"www."_s, Qt::CaseInsensitive) ? QUrl::fromUserInput(address)
-                                                                        : QUrl(address, QUrl::TolerantMode);
+    QUrl url = address.startsWith(u"www."_s, Qt::CaseInsensitive) ? QUrl::fromUserInput(address)
+                                                                  : QUrl(address, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != u"http"_s && scheme != u"https"_s) || url.host().isEmpty())
         return {};

@@ -5,6 +5,7 @@
 need cpack cmake
 need dpkg-shlibdeps dpkg-dev
 need lintian lintian
+need readelf binutils
 
 (cd "$SCRATCH" && cpack --config "$KEMARIS_BUILD_DIR/CPackConfig.cmake" -B "$SCRATCH/pkg" >"$SCRATCH/cpack.log" 2>&1) ||
     { cat "$SCRATCH/cpack.log" >&2; fail "cpack"; }
@@ -14,16 +15,28 @@ deb=$SCRATCH/pkg/kemaris_${KEMARIS_VERSION}_$(dpkg --print-architecture).deb
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = kemaris ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$KEMARIS_VERSION" ] || fail "Version: $(field Version)"
-# Computed by dpkg-shlibdeps from the binary: the C library and Qt.
 names() { field "$1" | sed 's/ *([^)]*)//g; s/, */\n/g'; } # package names, one a line
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
-    grep -qFx "$library" <<<"$(names Depends)" || fail "Depends lacks $library: $(field Depends)"
+
+# Every library the program links comes with a package it depends on: the
+# package that holds that library on this system, whatever the release
+# calls it (Qt Core is libqt6core6 on Debian 12, libqt6core6t64 on
+# Debian 13).
+install_tree
+arch=$(dpkg --print-architecture)
+depends=$(names Depends)
+libraries=$(readelf -d "$BIN" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p')
+[ -n "$libraries" ] || fail "readelf found no library that $BIN links"
+for library in $libraries; do
+    # dpkg -S prints "package:arch: path" (or "package: path"), one a line.
+    owners=$(dpkg -S "*/$library" 2>/dev/null | sed -n "s/^\([^:]*\)\(:$arch\)\?: .*\/$library\$/\1/p" | sort -u)
+    [ -n "$owners" ] || fail "no installed package holds $library, which $BIN links"
+    grep -qFx -f <(echo "$owners") <<<"$depends" ||
+        fail "Depends names no package that holds $library ($(tr "\n" " " <<<"$owners")): $(field Depends)"
 done
 grep -qFx qt6-wayland <<<"$(names Recommends)" || fail "Recommends lacks qt6-wayland: $(field Recommends)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 
 # Contents: what the install puts in place, and nothing else.
-install_tree
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort >"$SCRATCH/deb.list"
 diff -u <(tree_files "$DEST") "$SCRATCH/deb.list" || fail "the package's files are not the install tree"
 

@@ -12,44 +12,54 @@ skip() {
 }
 
 command -v weston >/dev/null || skip "weston is not installed (Debian package weston)"
+need weston-debug weston
 install_tree
 scratch_user
 unset DISPLAY QT_QPA_PLATFORM
 
-# Weston with a socket of its own in the scratch runtime folder.
+# Weston with a socket of its own in the scratch runtime folder, and its
+# debug protocol on, so that weston-debug can ask it what it shows.
 socket=kemaris-test
-weston --backend=headless-backend.so --socket=$socket --idle-time=0 --log="$SCRATCH/weston.log" &
+weston --backend=headless-backend.so --socket=$socket --idle-time=0 --debug --log="$SCRATCH/weston.log" \
+    2>"$SCRATCH/weston.err" &
 STARTED+=($!)
 weston_pid=$!
 wait_until 30 test -S "$XDG_RUNTIME_DIR/$socket" ||
     { cat "$SCRATCH/weston.log" >&2; skip "Weston's headless backend did not start (log above)"; }
 kill -0 "$weston_pid" 2>/dev/null || { cat "$SCRATCH/weston.log" >&2; skip "Weston ended at start (log above)"; }
 
-# With WAYLAND_DEBUG the client logs every request it sends, e.g.
-#   -> xdg_toplevel@15.set_title("Kemaris v2.10")
+# The compositor's own account of the windows it shows: its scene graph has
+# a line for each mapped window (Weston 10 to 14), e.g.
+#   View 0 (role xdg_toplevel, PID 4711, surface ID 13, top-level window
+#   'Kemaris v2.10' of com.lorvanesoftwares.Kemaris, 0x55d0c1a2b3c0):
+# (on one line). A window is in it once the client has given it content.
+views() { # views PID: the lines of that client's top-level windows
+    local scene
+    scene=$(WAYLAND_DISPLAY=$socket timeout 10 weston-debug scene-graph 2>>"$SCRATCH/weston-debug.err") || true
+    grep -F "PID $1," <<<"$scene" | grep -F "role xdg_toplevel" || true
+}
+shown() { [[ $(views "$1") == *"top-level window '$2'"* ]]; } # shown PID TITLE
+
 start_copy() { # start_copy LOG: starts a copy, sets COPY
-    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client "$BIN" >"$1" 2>&1 &
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket "$BIN" >"$1" 2>&1 &
     COPY=$!
     STARTED+=("$COPY")
-}
-sent() { grep -qF -- "$2" "$1"; } # sent LOG REQUEST
-shown() { # shown LOG TITLE: a toplevel with that title that got a buffer
-    sent "$1" ".set_title(\"$2\")" && grep -qE -- '-> wl_surface@[0-9]+\.attach\(wl_buffer@' "$1"
 }
 
 start_copy "$SCRATCH/first.log"
 first=$COPY
-if ! wait_until 60 shown "$SCRATCH/first.log" "$caption"; then
-    grep -v '^\[' "$SCRATCH/first.log" >&2 || true
-    fail "no toplevel \"$caption\" on Wayland (client messages above)"
+if ! wait_until 60 shown "$first" "$caption"; then
+    cat "$SCRATCH/first.log" "$SCRATCH/weston-debug.err" >&2
+    WAYLAND_DISPLAY=$socket timeout 10 weston-debug scene-graph >&2 || true
+    fail "no top-level window \"$caption\" on Wayland (program's output and Weston's scene graph above)"
 fi
-sent "$SCRATCH/first.log" ".set_app_id(\"$KEMARIS_APP_ID\")" || fail "the toplevel's app id is not $KEMARIS_APP_ID"
+window=$(views "$first" | grep -F "'$caption'" | head -n 1)
+[[ $window == *"'$caption' of $KEMARIS_APP_ID,"* ]] || fail "the window's app id is not $KEMARIS_APP_ID: $window"
 
 start_copy "$SCRATCH/second.log"
 second=$COPY
-wait_until 60 shown "$SCRATCH/second.log" Kemaris || fail "the second copy shows no message on Wayland"
-! sent "$SCRATCH/second.log" ".set_title(\"$caption\")" || fail "the second copy opened a main window"
+wait_until 60 shown "$second" Kemaris || { cat "$SCRATCH/second.log" >&2; fail "the second copy shows no message on Wayland"; }
+! shown "$second" "$caption" || fail "the second copy opened a main window"
 kill -0 "$second" 2>/dev/null || fail "the second copy did not wait for its message to be closed"
 kill -0 "$first" 2>/dev/null || fail "the first copy ended"
-echo "Wayland OK: $(grep -oF "set_title(\"$caption\")" "$SCRATCH/first.log" | head -n 1)," \
-    "$(grep -oF "set_app_id(\"$KEMARIS_APP_ID\")" "$SCRATCH/first.log" | head -n 1)"
+echo "Wayland OK:$(sed 's/^[[:space:]]*View [0-9]* (/ /; s/, 0x[0-9a-f]*)://' <<<"$window")"

@@ -67,7 +67,7 @@ QString startAndWait(const QString &path, const QString &shellCommand = {})
     QProcess copy;
     startCopy(copy, path, 0, shellCommand);
     copy.closeWriteChannel();
-    const QString outcome = outcomeOf(copy);
+    QString outcome = outcomeOf(copy);
     copy.waitForFinished();
     return outcome;
 }

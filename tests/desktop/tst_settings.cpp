@@ -184,7 +184,7 @@ private slots:
         if (leftover == u"lock folder"_s)
             QVERIFY(lockInfo.isDir());
         if (leftover == u"settings pipe"_s) {
-            struct stat st {};
+            struct stat st = {};
             QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
             QVERIFY(S_ISFIFO(st.st_mode));
         }

@@ -19,8 +19,15 @@ struct Style {
     QString parent;
     std::optional<bool> bold;
     std::optional<QColor> color;
-    std::optional<QString> fontName;
+    std::optional<QString> family;
 };
+
+// A font family as ODF writes it: "Verdana" or "'DejaVu Sans'".
+QString unquoted(QString family)
+{
+    family.remove(u'\'');
+    return family;
+}
 
 // Flat ODF: styles with inheritance, then paragraphs and spans of text.
 class FlatOdfReader {
@@ -37,9 +44,7 @@ public:
             const auto attr = [&](const char *a) { return xml.attributes().value(QLatin1StringView(a)).toString(); };
             if (xml.isStartElement()) {
                 if (name == u"style:font-face") {
-                    QString family = attr("svg:font-family");
-                    family.remove(u'\'');
-                    m_fonts.insert(attr("style:name"), family);
+                    m_fonts.insert(attr("style:name"), unquoted(attr("svg:font-family")));
                 } else if (name == u"style:style") {
                     currentStyleKey = attr("style:family") + u':' + attr("style:name");
                     Style s;
@@ -58,9 +63,15 @@ public:
                     const QString color = attr("fo:color");
                     if (!color.isEmpty())
                         s.color = QColor(color);
+                    // A font declared once and named (LibreOffice 7), or the
+                    // family given in place (LibreOffice 26 for a font the
+                    // system lacks). Font faces come before the styles.
                     const QString font = attr("style:font-name");
+                    const QString family = attr("fo:font-family");
                     if (!font.isEmpty())
-                        s.fontName = font;
+                        s.family = m_fonts.value(font, font);
+                    else if (!family.isEmpty())
+                        s.family = unquoted(family);
                 } else if (name == u"office:text") {
                     inBody = true;
                 } else if (inBody && (name == u"text:p" || name == u"text:h")) {
@@ -116,8 +127,7 @@ private:
     {
         const bool bold = lookup(stack, &Style::bold).value_or(false);
         const QColor color = lookup(stack, &Style::color).value_or(QColor(Qt::black));
-        const QString fontName = lookup(stack, &Style::fontName).value_or(QString());
-        const QString family = m_fonts.value(fontName, fontName);
+        const QString family = lookup(stack, &Style::family).value_or(QString());
         for (const QChar ch : text)
             m_result.chars.append({ch, bold, color, family});
         m_result.text += text;
