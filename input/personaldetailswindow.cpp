@@ -114,12 +114,7 @@ PersonalDetailsWindow::PersonalDetailsWindow() : MainForm(FormKind::PersonalDeta
 {
     QWidget *client = this->client();
 
-    Frame2 = Place(new QFrame(client), "Frame2", 0, 0, 6615, 615);
-    SetBackground(Frame2, Colors::Cream);
-    Label61 = Place(new LinkLabel(Brand::Slogan(), Frame2), "Label61", 120, 120, 6360, 585);
-    Label61->setFont(Verdana(9, false, true));
-    Label61->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SetTextColor(Label61, Colors::Black);
+    addSloganStrip(Colors::Cream, {0, 0, 6615, 615}, {120, 120, 6360, 585}, false);
 
     auto *details = Place(captionedFrame(client, u"Please Fill in Your Personal Details"_s, Colors::PaleYellow, true),
                           "Frame1", 0, 600, 6615, 2535);
@@ -148,12 +143,7 @@ PersonalDetailsWindow::PersonalDetailsWindow() : MainForm(FormKind::PersonalDeta
     Command1->setFont(Verdana(8.25, true));
     connect(Command1, &QPushButton::clicked, this, &PersonalDetailsWindow::Command1_Click);
 
-    auto *bottom = Place(new QFrame(client), "Frame5", 0, 3120, 6615, 975);
-    SetBackground(bottom, Colors::Cream);
-    Frame5 = bottom;
-    lblCobrand = Place(PromotionLabel(bottom, Brand::CoBrandCaption), "lblCobrand", 135, 240, 6345, 615);
-    lblFullBrand = Place(PromotionLabel(bottom, Brand::FullBrandCaption), "lblFullBrand", 135, 240, 6345, 615);
-    bringToFront(Promotion::FullBrand); // the order the window is made in
+    addPromotionStrip(Colors::Cream, {0, 3120, 6615, 975}, {135, 240, 6345, 615});
 
     // Label and box are announced together by screen readers.
     const std::pair<QLabel *, QWidget *> buddies[] = {
@@ -169,10 +159,6 @@ PersonalDetailsWindow::PersonalDetailsWindow() : MainForm(FormKind::PersonalDeta
 
     // Only the boxes, the lists and the button take the focus, in this order.
     SetFocusOrder(client, {txtFName, txtMName, txtlName, cmbDate, cmbMonth, cmbYear, Command1});
-
-    connect(Label61, &LinkLabel::clicked, this, [] { OpenWebPage(WebPage::HomePage); });
-    connect(lblCobrand, &LinkLabel::clicked, this, [] { OpenWebPage(WebPage::CoBrandPage); });
-    connect(lblFullBrand, &LinkLabel::clicked, this, [] { OpenWebPage(WebPage::FullyBrandedPage); });
 
     buildMenus();
     fixClientSize(6615, 4125);
@@ -208,17 +194,6 @@ void PersonalDetailsWindow::formLoad()
     cmbMonth->setCurrentIndex(0);
     cmbDate->setCurrentIndex(0);
     cmbYear->setCurrentIndex(50);
-}
-
-void PersonalDetailsWindow::bringToFront(Promotion promotion)
-{
-    // The two labels share one place; the one behind is hidden as well, so
-    // that neither its edges nor a screen reader find it.
-    LinkLabel *label = promotion == Promotion::CoBrand ? lblCobrand : lblFullBrand;
-    LinkLabel *other = promotion == Promotion::CoBrand ? lblFullBrand : lblCobrand;
-    other->hide();
-    label->show();
-    label->raise();
 }
 
 bool PersonalDetailsWindow::ValidatePersonalDetails()

@@ -32,11 +32,6 @@ public:
     // Back from the report: January, 1, 1950 and three empty name boxes.
     void resetPersonalDetails();
 
-    enum class Promotion { CoBrand, FullBrand };
-    // Puts one of the two promotion labels in front; the other is hidden
-    // behind it.
-    void bringToFront(Promotion promotion);
-
 signals:
     // The Get-sign sequence is to run on the entries of this window.
     void signRequested();
@@ -54,11 +49,8 @@ private:
     bool typeInto(QLineEdit *box, char16_t code, QStringList *refusals = nullptr);
 
     QWidget *Frame1 = nullptr; // group boxes and strips
-    QWidget *Frame2 = nullptr;
     QWidget *Frame3 = nullptr;
     QWidget *Frame4 = nullptr;
-    QWidget *Frame5 = nullptr;
-    LinkLabel *Label61 = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
     QLabel *Label3 = nullptr;
@@ -72,8 +64,6 @@ private:
     QComboBox *cmbMonth = nullptr;
     QComboBox *cmbYear = nullptr;
     QPushButton *Command1 = nullptr;
-    LinkLabel *lblCobrand = nullptr;
-    LinkLabel *lblFullBrand = nullptr;
 
     QMenu *mnuFile = nullptr;
     QAction *mnuAstro = nullptr;

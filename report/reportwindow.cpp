@@ -38,12 +38,7 @@ ReportWindow::ReportWindow() : MainForm(FormKind::Report, "frmDisplay", Colors::
 {
     QWidget *client = this->client();
 
-    Frame2 = Place(new QFrame(client), "Frame2", 20, 0, 11160, 615);
-    SetBackground(Frame2, Colors::Sand);
-    Label61 = Place(new LinkLabel(Brand::Slogan(), Frame2), "Label61", 120, 135, 11280, 585);
-    Label61->setFont(Verdana(9, true, true));
-    Label61->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SetTextColor(Label61, Colors::Black);
+    addSloganStrip(Colors::Sand, {20, 0, 11160, 615}, {120, 135, 11280, 585}, true);
 
     RTB = Place(new RichTextBox(client), "RTB", 15, 650, 9210, 5295);
     RTB->setAccessibleName(u"Report"_s);
@@ -66,17 +61,9 @@ ReportWindow::ReportWindow() : MainForm(FormKind::Report, "frmDisplay", Colors::
     connect(cmdPrint, &QPushButton::clicked, this, &ReportWindow::cmdPrint_Click);
     connect(cmdBack, &QPushButton::clicked, this, &ReportWindow::cmdBack_Click);
 
-    Frame5 = Place(new QFrame(client), "Frame5", 0, 6000, 11160, 700);
-    SetBackground(Frame5, Colors::Sand);
-    lblCobrand = Place(PromotionLabel(Frame5, Brand::CoBrandCaption), "lblCobrand", 443, 120, 10305, 495);
-    lblFullBrand = Place(PromotionLabel(Frame5, Brand::FullBrandCaption), "lblFullBrand", 443, 120, 10305, 495);
-    // lblFullBrand lies on top here, always; the one behind is hidden with it.
-    lblCobrand->hide();
-    lblFullBrand->raise();
+    // The fully-branded offer lies in front here, always.
+    addPromotionStrip(Colors::Sand, {0, 6000, 11160, 700}, {443, 120, 10305, 495});
 
-    connect(Label61, &LinkLabel::clicked, this, [] { OpenWebPage(WebPage::HomePage); });
-    connect(lblCobrand, &LinkLabel::clicked, this, [] { OpenWebPage(WebPage::CoBrandPage); });
-    connect(lblFullBrand, &LinkLabel::clicked, this, [] { OpenWebPage(WebPage::FullyBrandedPage); });
     connect(RTB, &RichTextBox::webAddressPressed, this, [](const QString &address) { OpenWebAddress(address); });
 
     SetFocusOrder(client, {RTB, cmdSave, cmdPrint, cmdBack});

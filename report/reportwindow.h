@@ -47,17 +47,12 @@ private:
     void buildMenus();
 
     QWidget *Frame1 = nullptr;
-    QWidget *Frame2 = nullptr;
-    QWidget *Frame5 = nullptr;
-    LinkLabel *Label61 = nullptr;
     RichTextBox *RTB = nullptr;
     PictureBox *picGod = nullptr;
     QLabel *lblGodName = nullptr;
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdPrint = nullptr;
     QPushButton *cmdBack = nullptr;
-    LinkLabel *lblCobrand = nullptr;
-    LinkLabel *lblFullBrand = nullptr;
 
     QMenu *nuFile = nullptr;
     QAction *mnuSave = nullptr;
