@@ -34,34 +34,44 @@ QString TellAFriendAddress(const QString &yourName, const QString &yourEmail, co
            u"&taf5="_s + value(friendEmail) + u"&taf6="_s + SiteBaseAddress() + u"/kemaris/"_s;
 }
 
-void SubmitTellAFriend()
+QString ReferralFault(const QString &yourName, const QString &yourEmail, const QString &yourMessage,
+                      const QString &friendName, const QString &friendEmail)
 {
+    using namespace ReferAFriendPlaceholder;
     const struct {
         const QString &value;
         const QString &placeholder;
         QString message;
     } checks[] = {
-        {strYourName, ReferAFriendPlaceholder::YourName, u"Please Enter Your Name"_s},
-        {strYourEmail, ReferAFriendPlaceholder::YourEmail, u"Please Enter Your Email"_s},
-        {strYourMessage, ReferAFriendPlaceholder::YourMessage, u"Please Enter Your Message"_s},
-        {strFriendName, ReferAFriendPlaceholder::FriendName, u"Please Enter Your Friend's Name"_s},
-        {strFriendEmail, ReferAFriendPlaceholder::FriendEmail, u"Please Enter Your Friend's Email"_s},
+        {yourName, YourName, u"Please Enter Your Name"_s},
+        {yourEmail, YourEmail, u"Please Enter Your Email"_s},
+        {yourMessage, YourMessage, u"Please Enter Your Message"_s},
+        {friendName, FriendName, u"Please Enter Your Friend's Name"_s},
+        {friendEmail, FriendEmail, u"Please Enter Your Friend's Email"_s},
     };
     for (const auto &check : checks) {
         const QString trimmed = TrimSpaces(check.value);
-        if (trimmed.isEmpty() || trimmed == check.placeholder) {
-            // Over the exit screen, which stays on top of everything else.
-            Desktop::current().message(Forms::loaded(FormKind::ExitScreen), check.message, Desktop::Icon::Critical);
-            return;
-        }
+        if (trimmed.isEmpty() || trimmed == check.placeholder)
+            return check.message;
+    }
+    return {};
+}
+
+void SubmitTellAFriend()
+{
+    const auto tell = [](const QString &message) {
+        // Over the exit screen, which stays on top of everything else.
+        Desktop::current().message(Forms::loaded(FormKind::ExitScreen), message, Desktop::Icon::Critical);
+    };
+    if (const QString fault = ReferralFault(strYourName, strYourEmail, strYourMessage, strFriendName, strFriendEmail);
+        !fault.isEmpty()) {
+        tell(fault);
+        return;
     }
     strTellAFriendURL = TellAFriendAddress(strYourName, strYourEmail, strYourMessage, strFriendName, strFriendEmail);
     // Unlike a page, the request is lost if it does not reach the maker's
     // site: too long for a browser and a web server, or no browser to take
     // it, the user is told, and the form keeps what was typed.
-    const auto tell = [](const QString &message) {
-        Desktop::current().message(Forms::loaded(FormKind::ExitScreen), message, Desktop::Icon::Critical);
-    };
     const QUrl request = WebAddress(strTellAFriendURL);
     if (request.toEncoded().size() > MaxReferralLength) {
         tell(ReferAFriendMessage::TooLong);

@@ -39,6 +39,12 @@ inline const QString NoBrowser = u"The web page could not be opened. Please chec
 // Leading and trailing space characters removed; tabs and line breaks stay.
 QString TrimSpaces(const QString &text);
 
+// What stops a referral of these five values: the message for the first one
+// that is empty or still its placeholder (spaces around it aside), or empty
+// text when all five may be sent.
+QString ReferralFault(const QString &yourName, const QString &yourEmail, const QString &yourMessage,
+                      const QString &friendName, const QString &friendEmail);
+
 // The request address for the five values. Each value is percent-encoded as
 // a query value, so nothing typed can add, drop or change a query key.
 QString TellAFriendAddress(const QString &yourName, const QString &yourEmail, const QString &yourMessage,

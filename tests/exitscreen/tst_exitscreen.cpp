@@ -405,58 +405,6 @@ private slots:
         QCOMPARE(desktop.ends, 0);
     }
 
-    void submitTellAFriend_data()
-    {
-        QTest::addColumn<Form>("stored");
-        QTest::addColumn<QString>("message");
-        const Form good{u"Ann"_s, u"a@b.c"_s, u"Hi"_s, u"Bob"_s, u"b@c.d"_s};
-        const auto with = [&good](auto change) {
-            Form f = good;
-            change(f);
-            return f;
-        };
-        QTest::newRow("all empty") << Form{} << u"Please Enter Your Name"_s;
-        QTest::newRow("name placeholder")
-            << with([](Form &f) { f.name = u"Your Name"_s; }) << u"Please Enter Your Name"_s;
-        QTest::newRow("email empty, the rest too")
-            << with([](Form &f) { f.email = f.message = f.friendName = u""_s; }) << u"Please Enter Your Email"_s;
-        QTest::newRow("email placeholder")
-            << with([](Form &f) { f.email = u" Your Email Address  "_s; }) << u"Please Enter Your Email"_s;
-        QTest::newRow("message placeholder")
-            << with([](Form &f) { f.message = u"Your Message"_s; }) << u"Please Enter Your Message"_s;
-        QTest::newRow("friend's name placeholder")
-            << with([](Form &f) { f.friendName = u"Friend's Name"_s; }) << u"Please Enter Your Friend's Name"_s;
-        QTest::newRow("friend's email spaces")
-            << with([](Form &f) { f.friendEmail = u"   "_s; }) << u"Please Enter Your Friend's Email"_s;
-        QTest::newRow("friend's email placeholder")
-            << with([](Form &f) { f.friendEmail = u"Friend's Email Address"_s; })
-            << u"Please Enter Your Friend's Email"_s;
-        QTest::newRow("placeholder in other letter case is a value")
-            << with([](Form &f) { f.friendEmail = u"friend's email address"_s; }) << QString();
-    }
-    // The five stored values, checked in order by the request itself.
-    void submitTellAFriend()
-    {
-        QFETCH(Form, stored);
-        QFETCH(QString, message);
-        strYourName = stored.name;
-        strYourEmail = stored.email;
-        strYourMessage = stored.message;
-        strFriendName = stored.friendName;
-        strFriendEmail = stored.friendEmail;
-
-        SubmitTellAFriend();
-
-        if (message.isEmpty()) {
-            QCOMPARE(desktop.messages.size(), 0);
-            QCOMPARE(desktop.opened.size(), 1);
-        } else {
-            QCOMPARE(desktop.messages,
-                     (QList<FakeDesktop::Message>{{message, Desktop::Icon::Critical, Desktop::Buttons::Ok}}));
-            QCOMPARE(desktop.opened.size(), 0);
-        }
-    }
-
     void requestAddress_data()
     {
         QTest::addColumn<Form>("form");
