@@ -33,9 +33,16 @@ need() { # need COMMAND PACKAGE
     command -v "$1" >/dev/null || fail "$1 is missing (Debian package $2; ./dev test installs it)"
 }
 
+# The screenshots that ship are taken when packaging, not in every build.
+take_screenshots() {
+    cmake --build "$KEMARIS_BUILD_DIR" --target screenshots >"$SCRATCH/screenshots.log" ||
+        { cat "$SCRATCH/screenshots.log" >&2; fail "taking the screenshots"; }
+}
+
 # Installs the build into SCRATCH/dest with prefix /usr, as the package
 # does; sets DEST and BIN.
 install_tree() {
+    take_screenshots
     DEST=$SCRATCH/dest
     DESTDIR=$DEST cmake --install "$KEMARIS_BUILD_DIR" --prefix /usr >"$SCRATCH/install.log" ||
         { cat "$SCRATCH/install.log" >&2; fail "cmake --install"; }

@@ -7,6 +7,7 @@ need dpkg-shlibdeps dpkg-dev
 need lintian lintian
 need readelf binutils
 
+take_screenshots
 (cd "$SCRATCH" && cpack --config "$KEMARIS_BUILD_DIR/CPackConfig.cmake" -B "$SCRATCH/pkg" >"$SCRATCH/cpack.log" 2>&1) ||
     { cat "$SCRATCH/cpack.log" >&2; fail "cpack"; }
 deb=$SCRATCH/pkg/kemaris_${KEMARIS_VERSION}_$(dpkg --print-architecture).deb
