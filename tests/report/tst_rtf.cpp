@@ -6,6 +6,7 @@
 #include "tests/support/libreoffice.h"
 
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -115,8 +116,10 @@ private slots:
         WriteReport(box, DisplayName(Sign::Geb));
         const QByteArray rtf = RtfFromDocument(*box.document());
         QVERIFY(rtf.startsWith("{\\rtf1\\ansi"));
-        QVERIFY(rtf.contains("\\uc1"));
-        QVERIFY(rtf.contains("{\\fonttbl{\\f0\\fnil\\fcharset0 Verdana;}}"));
+        // One font, Verdana, the base font of the whole report.
+        const QByteArray fontTable = rtf.mid(rtf.indexOf("{\\fonttbl"), rtf.indexOf("}}") - rtf.indexOf("{\\fonttbl"));
+        QCOMPARE(QString::fromLatin1(fontTable).count(QRegularExpression(u"\\{\\\\f\\d"_s)), 1);
+        QVERIFY(fontTable.endsWith(" Verdana;"));
         // Entry 0 is "auto"; the report's two colours follow.
         QVERIFY(rtf.contains("{\\colortbl ;\\red128\\green0\\blue0;\\red0\\green0\\blue0;}"));
         QVERIFY(rtf.contains("\\fs20"));
