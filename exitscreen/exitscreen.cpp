@@ -65,12 +65,6 @@ QLineEdit *formBox(QWidget *parent, const QString &text)
 
 } // namespace
 
-QList<QFont> ExitScreen::Fonts()
-{
-    return {Verdana(8.25), Verdana(9.75, true),   FormFont(u"MS Sans Serif"_s, 18), Verdana(14.25), Verdana(8.25, true),
-            Verdana(9),    Verdana(9, true, true)};
-}
-
 ExitScreen::ExitScreen()
 {
     static const bool accessibleAsWindow = [] {

@@ -43,10 +43,6 @@ public:
     void setText(QWidget *box, const QString &text);
     QString placeholderOf(QWidget *box) const;
 
-    // The fonts of the screen's controls, before the link to the maker's
-    // software page shrinks to fit where Verdana's stand-in runs wider.
-    static QList<QFont> Fonts();
-
     void setVisible(bool visible) override;
 
 signals:

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcutEvent>
-#include <QTextLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,16 +33,6 @@ QFont FormFont(const QString &family, qreal points, bool bold, bool underline)
 QFont Verdana(qreal points, bool bold, bool underline)
 {
     return FormFont(u"Verdana"_s, points, bold, underline);
-}
-
-void LoadFontsAhead(const QList<QFont> &fonts)
-{
-    for (const QFont &font : fonts) {
-        QTextLayout layout(u"Your Egyptian Astrology Sign"_s, font);
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-    }
 }
 
 void SetBackground(QWidget *widget, const QColor &color)

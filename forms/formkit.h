@@ -28,10 +28,6 @@ QRect TwipsRect(int left, int top, int width, int height);
 
 QFont FormFont(const QString &family, qreal points, bool bold = false, bool underline = false);
 QFont Verdana(qreal points, bool bold = false, bool underline = false);
-// Lays out a line of text in each font, so that Qt finds the font, loads it
-// and readies its text shaping now, not when a window first needs it. What is
-// loaded stays in Qt's font cache for this thread.
-void LoadFontsAhead(const QList<QFont> &fonts);
 
 // Gives an object (a control, a menu, a menu entry) the name the program
 // knows it by, so that tests and assistive tools find it.

@@ -15,22 +15,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
-#include <QTimer>
 
-#include <chrono>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
 qint16 intCoBrandRandomNumber = 0;
-
-namespace {
-
-// How long after the personal-details window shows the fonts of the next
-// windows are loaded: by then it has been painted.
-constexpr std::chrono::milliseconds FontsAheadDelay{250};
-
-} // namespace
 
 qint16 CoBrandPick(float r)
 {
@@ -80,11 +70,6 @@ CopyLock &SingleCopyLock()
     return lock;
 }
 
-QList<QFont> FontsOfGetSign()
-{
-    return ReportWindow::Fonts() + ExitScreen::Fonts();
-}
-
 bool StartUp()
 {
     // Only a lock that another running copy holds stops this one. One that
@@ -100,9 +85,5 @@ bool StartUp()
     RemindAboutUpdate();
     Forms::frmMain().show();
     CoBrand_Randomize();
-    // The fonts of the windows Get sign brings up are loaded while the person
-    // types, a moment after this window has been painted, instead of while
-    // they wait for the report.
-    QTimer::singleShot(FontsAheadDelay, QCoreApplication::instance(), [] { LoadFontsAhead(FontsOfGetSign()); });
     return true;
 }

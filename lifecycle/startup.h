@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QFont>
-#include <QList>
 #include <QString>
 
 class CopyLock;
@@ -21,10 +19,6 @@ QString SingleCopyLockPath();
 // The lock that keeps a second copy from running, held for the life of the
 // first.
 CopyLock &SingleCopyLock();
-
-// The fonts of the windows Get sign brings up (the report window, and the
-// exit screen it loads on the way), which start-up loads ahead.
-QList<QFont> FontsOfGetSign();
 
 // The start-up sequence. False when the program is not to go on (a second
 // copy, which has told the user and ended).

@@ -25,15 +25,6 @@ QList<PictureBox::Image> ReportWindow::IMGList()
     return images;
 }
 
-QList<QFont> ReportWindow::Fonts()
-{
-    QFont reportHeading = ReportStyle::BaseFont();
-    reportHeading.setBold(true);
-    return {Verdana(8.25),     Verdana(8.25, true, true),          Verdana(9, true, true),
-            Verdana(12, true), FormFont(u"MS Sans Serif"_s, 8.25), ReportStyle::BaseFont(),
-            reportHeading};
-}
-
 ReportWindow::ReportWindow() : MainForm(FormKind::Report, "frmDisplay", Colors::Slate)
 {
     QWidget *client = this->client();

@@ -27,9 +27,6 @@ public:
     // which scrolls the report to its top.
     void moveToReportStart();
 
-    // The fonts of the window's controls and of its report.
-    static QList<QFont> Fonts();
-
     // The twelve portraits in sign-number order.
     static QList<PictureBox::Image> IMGList();
 

@@ -18,7 +18,6 @@
 #include "support/windowtesting.h"
 #include "tests/support/controls.h"
 
-#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -33,12 +32,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextEdit>
 
 #include <cmath>
 #include <sys/stat.h>
@@ -463,68 +458,6 @@ private slots:
         QCOMPARE(desktop.events.count(u"show: frmNagScreen2"_s), 1);
         QCOMPARE(desktop.messageTexts(), QStringList{Question}); // asked once in the whole run
         QCOMPARE(desktop.ends, 0);
-    }
-
-    // Start-up loads ahead the fonts of the windows Get sign brings up. A
-    // control of theirs set in a font not on the list would load it at Get
-    // sign again, while the person waits; a font on the list that nothing
-    // uses any more is loaded for nothing.
-    void fontsLoadedAhead()
-    {
-        desktop.settings.insert(ReminderKey, storedDate(desktop.todayDate));
-        QVERIFY(StartUp());
-        getSign();
-        const auto key = [](const QFont &font) {
-            return u"%1 %2 pt, weight %3%4"_s.arg(font.family())
-                .arg(font.pointSizeF())
-                .arg(font.weight())
-                .arg(font.italic() ? u", italic"_s : QString());
-        };
-        QSet<QString> ahead;
-        for (const QFont &font : FontsOfGetSign())
-            ahead.insert(key(font));
-        QSet<QString> used;
-
-        QStringList missing;
-        // The parts of a text box (its viewport, its scroll bars) draw no
-        // text; the box's text is drawn in the box's own font.
-        const auto partOfTextBox = [](const QWidget *widget) {
-            for (const QObject *p = widget->parent(); p; p = p->parent()) {
-                if (qobject_cast<const QAbstractScrollArea *>(p))
-                    return true;
-            }
-            return false;
-        };
-        const auto check = [&](const QString &where, const QFont &font) {
-            used.insert(key(font));
-            if (!ahead.contains(key(font)))
-                missing << where + u": "_s + key(font);
-        };
-        ReportWindow &display = Forms::frmDisplay();
-        for (const QWidget *widget : display.centralWidget()->findChildren<QWidget *>()) {
-            if (!partOfTextBox(widget))
-                check(widget->objectName(), widget->font());
-        }
-        const QTextDocument *report = Child<QTextEdit>(&display, "RTB")->document();
-        QVERIFY(report->characterCount() > 1000);
-        for (QTextBlock block = report->begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it)
-                check(u"report"_s, it.fragment().charFormat().font().resolve(report->defaultFont()));
-        }
-        for (const QWidget *widget : Forms::frmNagScreen2().findChildren<QWidget *>()) {
-            if (partOfTextBox(widget))
-                continue;
-            QFont font = widget->font();
-            if (widget->objectName() == "lblGoToHome"_L1) {
-                // Shrinks from 9 pt to fit where Verdana's stand-in runs wider.
-                QVERIFY(font.pointSizeF() <= 9);
-                font.setPointSizeF(9);
-            }
-            check(widget->objectName(), font);
-        }
-        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u"; "_s)));
-        const QSet<QString> unused = ahead - used;
-        QVERIFY2(unused.isEmpty(), qPrintable(QStringList(unused.begin(), unused.end()).join(u"; "_s)));
     }
 
     void exitScreenEnds_data()
