@@ -43,7 +43,7 @@ CopyLock::Outcome CopyLock::take()
     // that ends removes its file): each round looks afresh, and a few are
     // more than any such change needs.
     for (int round = 0; round < 8; ++round) {
-        struct stat there {};
+        struct stat there = {};
         if (::lstat(path.constData(), &there) == 0 && !S_ISREG(there.st_mode)) {
             if (!clearAway(path, there))
                 return Outcome::Unavailable;
@@ -65,7 +65,7 @@ CopyLock::Outcome CopyLock::take()
                 continue; // changed since the look above
             return Outcome::Unavailable;
         }
-        struct stat opened {};
+        struct stat opened = {};
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             ::close(fd);
             continue;
@@ -77,7 +77,7 @@ CopyLock::Outcome CopyLock::take()
         }
         // The lock counts only on the file that is at the path now: one
         // removed meanwhile by a copy that was ending is locked in vain.
-        struct stat now {};
+        struct stat now = {};
         if (::lstat(path.constData(), &now) != 0 || !sameFile(now, opened)) {
             ::close(fd);
             continue;
@@ -97,8 +97,8 @@ void CopyLock::release()
         return;
     // Removed while still locked, and only when it is ours: a file that has
     // been replaced meanwhile belongs to whoever made it.
-    struct stat mine {};
-    struct stat there {};
+    struct stat mine = {};
+    struct stat there = {};
     const QByteArray path = QFile::encodeName(m_path);
     if (::fstat(m_fd, &mine) == 0 && ::lstat(path.constData(), &there) == 0 && sameFile(mine, there))
         ::unlink(path.constData());

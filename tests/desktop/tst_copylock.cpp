@@ -239,7 +239,7 @@ private slots:
         });
         startCopy(first, path);
         QCOMPARE(outcomeOf(first), u"taken"_s);
-        struct stat status {};
+        struct stat status = {};
         QVERIFY(::lstat(QFile::encodeName(path).constData(), &status) == 0);
         QVERIFY2(status.st_mode & S_ISVTX, "not sticky");
 
