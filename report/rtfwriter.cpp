@@ -130,19 +130,20 @@ namespace {
 
 // While it lives, a write past the file-size limit (ulimit -f) fails, with
 // EFBIG, instead of ending the process with SIGXFSZ.
+#ifdef SIGXFSZ
 class FileSizeLimitAsError {
 public:
-#ifdef SIGXFSZ
     FileSizeLimitAsError() : m_before(std::signal(SIGXFSZ, SIG_IGN)) {}
-    ~FileSizeLimitAsError()
-    {
-        std::signal(SIGXFSZ, m_before);
-    }
+    FileSizeLimitAsError(const FileSizeLimitAsError &) = delete;
+    FileSizeLimitAsError &operator=(const FileSizeLimitAsError &) = delete;
+    ~FileSizeLimitAsError() { std::signal(SIGXFSZ, m_before); }
 
 private:
     void (*m_before)(int);
-#endif
 };
+#else
+class FileSizeLimitAsError {};
+#endif
 
 } // namespace
 
