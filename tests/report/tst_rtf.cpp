@@ -5,8 +5,8 @@
 #include "report/writereport.h"
 #include "tests/support/libreoffice.h"
 
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
