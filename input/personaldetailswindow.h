@@ -4,14 +4,12 @@
 
 class QAction;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QInputMethodEvent;
 class QKeyEvent;
 class QPushButton;
-class LinkLabel;
 
 // The personal-details window: names, birth date, and the button that gets
 // the sign.
