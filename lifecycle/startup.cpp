@@ -1,18 +1,13 @@
 #include "lifecycle/startup.h"
 
-#include "content/brand.h"
 #include "desktop/copylock.h"
 #include "desktop/desktop.h"
 #include "engine/random.h"
-#include "exitscreen/exitscreen.h"
-#include "forms/formkit.h"
 #include "input/personaldetailswindow.h"
 #include "input/updatereminder.h"
 #include "lifecycle/shutdown.h"
 #include "lifecycle/windows.h"
-#include "report/reportwindow.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 

@@ -4,8 +4,6 @@
 #include "desktop/desktop.h"
 #include "desktop/webpages.h"
 #include "forms/formkit.h"
-#include "forms/linklabel.h"
-#include "report/reportdocument.h"
 #include "report/richtextbox.h"
 #include "report/writereport.h"
 

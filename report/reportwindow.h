@@ -8,7 +8,6 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
-class LinkLabel;
 class RichTextBox;
 
 // The report window: the deity's portrait and name and the sign's report,
