@@ -3,13 +3,16 @@
 #include "content/brand.h"
 #include "content/project.h"
 #include "forms/formkit.h"
+#include "forms/programstyle.h"
 
 #include <QApplication>
 #include <QPixmapCache>
+#include <QStyle>
 
 void SetProgramWideSettings()
 {
     QApplication::setApplicationName(Brand::ApplicationTitle);
+    QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setDesktopFileName(Project::ApplicationId);
     // The program ends through its exit screen, not when a window closes.

@@ -59,11 +59,42 @@ QLineEdit *nameBox(QWidget *parent)
     return box;
 }
 
-// A drop-down list that shows its items in its own font (the style sheet
-// would give the pop-up's items the desktop's font instead of Verdana).
+// A drop-down list whose pop-up list is made when it is first opened, and
+// shows its items in the list's own font. (QComboBox makes the pop-up at
+// once when its font is set: three pop-ups made for every personal-details
+// window, most never opened; and the style sheet gave its items the
+// desktop's font instead of Verdana.)
+class PickList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        m_popupMade = true;
+        view()->window()->setFont(font());
+        view()->setFont(font());
+        QComboBox::showPopup();
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange && !m_popupMade) {
+            // Past QComboBox's handling, which would make the pop-up now;
+            // the pop-up takes the font when it opens.
+            QWidget::changeEvent(event); // NOLINT(bugprone-parent-virtual-call)
+            return;
+        }
+        QComboBox::changeEvent(event);
+    }
+
+private:
+    bool m_popupMade = false;
+};
+
 QComboBox *pickList(QWidget *parent)
 {
-    auto *list = new QComboBox(parent);
+    auto *list = new PickList(parent);
     list->setEditable(false);
     list->setFont(Verdana(8.25));
     list->setMaxVisibleItems(12);
@@ -72,8 +103,6 @@ QComboBox *pickList(QWidget *parent)
                                    u"QComboBox:focus { border: 1px solid $text; }"
                                    u"QComboBox QAbstractItemView { background: $ground; color: $text; "
                                    u"selection-background-color: $text; selection-color: $ground; }"_s));
-    list->view()->window()->setFont(list->font());
-    list->view()->setFont(list->font());
     return list;
 }
 
