@@ -29,21 +29,19 @@ bool asRoot()
     return ::geteuid() == 0;
 }
 
+// The probe the copies run: a copy of the one built, in a folder the
+// unprivileged user can reach (the build tree may lie in root's home, which
+// only root may enter).
+QString probe;
+
 // Starts a copy that holds the lock until the test closes its standard
 // input, or for holdMs; or the shell command given, which has the probe as
 // "$1", the lock's path as "$2" and this host's name as "$3".
 void startCopy(QProcess &copy, const QString &path, int holdMs = -1, const QString &shellCommand = {})
 {
-    QStringList command = {QString::fromUtf8(LOCKPROBE), path,
-                           holdMs < 0 ? u"until-closed"_s : QString::number(holdMs)};
+    QStringList command = {probe, path, holdMs < 0 ? u"until-closed"_s : QString::number(holdMs)};
     if (!shellCommand.isEmpty())
-        command = {u"/bin/sh"_s,
-                   u"-c"_s,
-                   shellCommand,
-                   u"sh"_s,
-                   QString::fromUtf8(LOCKPROBE),
-                   path,
-                   QSysInfo::machineHostName()};
+        command = {u"/bin/sh"_s, u"-c"_s, shellCommand, u"sh"_s, probe, path, QSysInfo::machineHostName()};
     if (asRoot())
         command = QStringList{u"setpriv"_s, u"--reuid=%1"_s.arg(Unprivileged), u"--regid=%1"_s.arg(Unprivileged),
                               u"--clear-groups"_s, u"--"_s} +
@@ -105,9 +103,21 @@ constexpr QFile::Permissions ReadWrite = QFile::ReadOwner | QFile::WriteOwner;
 class TestCopyLock : public QObject {
     Q_OBJECT
     QTemporaryDir scratch;
+    QTemporaryDir tools;
     QString path; // where the lock goes
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(tools.isValid());
+        const QFile::Permissions everyoneRuns = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(tools.path(), everyoneRuns));
+        probe = tools.filePath(u"lockprobe"_s);
+        QVERIFY(QFile::copy(QString::fromUtf8(LOCKPROBE), probe));
+        QVERIFY(QFile::setPermissions(probe, everyoneRuns));
+    }
+
     void init()
     {
         QVERIFY(scratch.isValid());
