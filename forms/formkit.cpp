@@ -23,7 +23,14 @@ QRect TwipsRect(int left, int top, int width, int height)
 
 QFont FormFont(const QString &family, qreal points, bool bold, bool underline)
 {
-    QFont font(family);
+    QFont font;
+    // Where the system lacks the family, DejaVu Sans stands in: fontconfig's
+    // choice on Linux, which the windows are laid out and tested with, and a
+    // font Wine finds among the system's fonts. Left to itself, Qt on Windows
+    // takes whatever family it has first for a missing one (under Wine a
+    // serif one, taller than the room the windows give its text).
+    font.setFamilies({family, u"DejaVu Sans"_s});
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setUnderline(underline);

@@ -11,6 +11,10 @@
 
 #include <optional>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -174,4 +178,14 @@ QHash<QString, ReadBack> ReadWithLibreOffice(const QStringList &paths, QString *
         result.insert(path, FlatOdfReader().read(&converted));
     }
     return result;
+}
+
+QString ReadersOutOfReach()
+{
+#ifdef Q_OS_WIN
+    // Wine's own system library names its version; Windows' has no such entry.
+    if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+        return u"under Wine: LibreOffice and pdftotext run outside it, where a Windows program cannot start them"_s;
+#endif
+    return {};
 }
