@@ -32,11 +32,6 @@ namespace {
 #ifdef Q_OS_WIN
 constexpr auto NoFolderOnWindows = "Windows: the lock is a mutex of the session, in no folder; nothing left where a "
                                    "lock file goes bears on it";
-
-bool asRoot()
-{
-    return false;
-}
 #else
 constexpr uid_t Unprivileged = 65534; // nobody
 

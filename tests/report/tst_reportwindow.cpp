@@ -24,7 +24,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -157,6 +159,8 @@ private slots:
         QVERIFY(QFile::exists(dir.filePath(u"mut.rtf"_s)));
         QCOMPARE(contentsOf(dir.filePath(u"mut-again.doc"_s)), contentsOf(dir.filePath(u"mut.rtf"_s)));
 
+        if (const QString why = ReadersOutOfReach(); !why.isEmpty())
+            QSKIP(qPrintable(why));
         QString error;
         const QString saved = dir.filePath(u"mut.rtf"_s);
         const auto read = ReadWithLibreOffice({saved}, &error);
@@ -193,6 +197,9 @@ private slots:
         QVERIFY(!QFile::exists(tooLong));
 
         // A write that stops half way (the file-size limit holds even for root).
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no file-size limit (setrlimit) to stop a write half way");
+#else
         const QString existing = dir.filePath(u"kept.rtf"_s);
         {
             QFile old(existing);
@@ -214,6 +221,7 @@ private slots:
         QFile old(existing);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("an earlier report"));
+#endif
     }
 
     void printing()
@@ -231,6 +239,9 @@ private slots:
         QVERIFY(desktop.printDialogs[0].selectionOffered); // on offer, not chosen
         QVERIFY(!desktop.printDialogs[0].selectionChosen);
         QVERIFY(!desktop.printDialogs[0].pageRangeOffered);
+        QVERIFY(QFileInfo(all).size() > 0);
+        if (const QString why = ReadersOutOfReach(); !why.isEmpty())
+            QSKIP(qPrintable(why));
         const QString allText = pdfText(all);
         QVERIFY2(allText.startsWith(u"Your Egyptian Astrology Sign is :-Thoth"_s), qPrintable(allText.left(80)));
         QVERIFY(allText.contains(u"Ruling Deity :-Thoth"_s));

@@ -1,4 +1,5 @@
 #include "libreoffice.h"
+#include "wine.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,10 +11,6 @@
 #include <QXmlStreamReader>
 
 #include <optional>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -182,10 +179,7 @@ QHash<QString, ReadBack> ReadWithLibreOffice(const QStringList &paths, QString *
 
 QString ReadersOutOfReach()
 {
-#ifdef Q_OS_WIN
-    // Wine's own system library names its version; Windows' has no such entry.
-    if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+    if (UnderWine())
         return u"under Wine: LibreOffice and pdftotext run outside it, where a Windows program cannot start them"_s;
-#endif
     return {};
 }
