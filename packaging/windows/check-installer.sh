@@ -38,7 +38,8 @@ for mode in CurrentUser AllUsers; do
     [ -n "$location" ] || fail "$mode: no install location in the Apps & features entry"
     folder=$(winepath -u "$location" 2>/dev/null)
     for file in kemaris.exe uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
-        platforms/qwindows.dll styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+        platforms/qwindows.dll styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
+        licences/Qt-LGPL-3.txt licences/Qt-GPL-3.txt; do
         [ -f "$folder/$file" ] || fail "$mode: $file is not installed in $folder"
     done
     [ -f "$menu/Kemaris.lnk" ] || fail "$mode: no Start-menu entry in $menu"
