@@ -139,7 +139,8 @@ void CopyLock::release()
     struct stat mine = {};
     struct stat there = {};
     const QByteArray path = QFile::encodeName(m_path);
-    if (::fstat(static_cast<int>(m_held), &mine) == 0 && ::lstat(path.constData(), &there) == 0 && sameFile(mine, there))
+    if (::fstat(static_cast<int>(m_held), &mine) == 0 && ::lstat(path.constData(), &there) == 0 &&
+        sameFile(mine, there))
         ::unlink(path.constData());
     ::close(static_cast<int>(m_held));
     m_held = -1;

@@ -35,8 +35,8 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     if (m_picture == 0)
         return;
-    // Read when first painted: the report window is made with one portrait
-    // and given the sign's own before it is shown.
+        // Read when first painted: the report window is made with one portrait
+        // and given the sign's own before it is shown.
 #ifdef KEMARIS_SVG
     if (m_loaded != m_picture) {
         m_renderer->load(m_images[m_picture - 1].path);
@@ -44,7 +44,8 @@ void PictureBox::paintEvent(QPaintEvent *)
     }
     const QSize ownSize = m_renderer->defaultSize();
 #else
-    // The window may move to a screen of another scale.
+    // Read when first painted, and again when the window moves to a screen
+    // of another scale.
     if (m_loaded != m_picture || m_loadedScale != devicePixelRatioF()) {
         const Content::DrawnPicture drawn = Content::PortraitPicture(m_images[m_picture - 1].path, devicePixelRatioF());
         m_pixmap = QPixmap(drawn.path);

@@ -34,6 +34,26 @@ Q_DECLARE_METATYPE(Sign)
 
 namespace {
 
+// Runs the work with the file-size limit lowered to `bytes` (it holds even
+// for root), and says whether there is such a limit: Windows has none.
+template <typename Work> bool WithFileSizeLimit(long bytes, Work work)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(bytes);
+    Q_UNUSED(work);
+    return false;
+#else
+    rlimit before = {};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit small = before;
+    small.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+    work();
+    setrlimit(RLIMIT_FSIZE, &before);
+    return true;
+#endif
+}
+
 // The report window for a sign, as the Get-sign sequence leaves it.
 ReportWindow &reportFor(Sign sign)
 {
@@ -196,10 +216,7 @@ private slots:
         QVERIFY(desktop.messages[0].text.contains(QDir::toNativeSeparators(tooLong)));
         QVERIFY(!QFile::exists(tooLong));
 
-        // A write that stops half way (the file-size limit holds even for root).
-#ifdef Q_OS_WIN
-        QSKIP("Windows has no file-size limit (setrlimit) to stop a write half way");
-#else
+        // A write that stops half way.
         const QString existing = dir.filePath(u"kept.rtf"_s);
         {
             QFile old(existing);
@@ -208,20 +225,15 @@ private slots:
         }
         desktop.clear();
         desktop.nextSavePath = existing;
-        rlimit before{};
-        getrlimit(RLIMIT_FSIZE, &before);
-        rlimit small = before;
-        small.rlim_cur = 1000;
-        setrlimit(RLIMIT_FSIZE, &small);
         // Past the limit the kernel would end the process (SIGXFSZ).
-        QTest::mouseClick(Child<QPushButton>(&display, "cmdSave"), Qt::LeftButton);
-        setrlimit(RLIMIT_FSIZE, &before);
+        const auto save = [&] { QTest::mouseClick(Child<QPushButton>(&display, "cmdSave"), Qt::LeftButton); };
+        if (!WithFileSizeLimit(1000, save))
+            QSKIP("Windows has no file-size limit to stop a write half way");
         QCOMPARE(desktop.messages.size(), 1);
         QVERIFY(desktop.messages[0].text.contains(QDir::toNativeSeparators(existing)));
         QFile old(existing);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("an earlier report"));
-#endif
     }
 
     void printing()
