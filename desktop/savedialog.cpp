@@ -83,8 +83,10 @@ QString SaveRefusal(const QString &path)
 SaveFileDialog::SaveFileDialog(QWidget *parent, const Desktop::SaveDialog &settings)
     : QFileDialog(parent, settings.title), m_settings(settings)
 {
-    // Qt's own dialog on every desktop: a desktop's dialog would answer for
-    // the name itself, without the refusals and the question below.
+    // Qt's own dialog on every desktop, Windows too: a desktop's dialog
+    // (Windows' IFileSaveDialog among them) answers for the name itself,
+    // with its own refusals and replace question, and Qt gives no way to
+    // refuse a name with the program's message while it stays open.
     setOption(DontUseNativeDialog);
     setOption(DontConfirmOverwrite);
     setAcceptMode(AcceptSave);
