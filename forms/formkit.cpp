@@ -5,14 +5,18 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcutEvent>
+#include <QStyleOption>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -189,6 +193,38 @@ LinkLabel *PromotionLabel(QWidget *parent, const QString &text)
     SetTextColor(label, Colors::LinkBlue);
     SetBackground(label, QPalette().color(QPalette::Button));
     return label;
+}
+
+namespace {
+
+class LineRoomStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override
+    {
+        QRect rect = QProxyStyle::subElementRect(element, option, widget);
+        if (element == SE_PushButtonContents && option) {
+            const int missing = option->fontMetrics.height() - rect.height();
+            if (missing > 0)
+                rect = rect.adjusted(0, -(missing + 1) / 2, 0, missing / 2) & option->rect;
+        }
+        return rect;
+    }
+};
+
+} // namespace
+
+QPushButton *PlainButton(const QString &caption, QWidget *parent)
+{
+    // One for the program, on the style it has when the first is made.
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new LineRoomStyle(QApplication::style()->name());
+        style->setParent(qApp);
+    }
+    auto *button = new QPushButton(caption, parent);
+    button->setStyle(style);
+    return button;
 }
 
 QPushButton *PaintedButton(const QString &caption, QWidget *parent, const QColor &background, const QColor &focusFrame)
