@@ -4,6 +4,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace Content {
@@ -26,8 +29,23 @@ QString ReadText(QStringView stem)
 
 QString PortraitPath(QStringView stem)
 {
+#ifdef KEMARIS_SVG
     return u":/portraits/"_s + stem.toString() + u".svg"_s;
+#else
+    return u":/portraits/"_s + stem.toString();
+#endif
 }
+
+#ifndef KEMARIS_SVG
+DrawnPicture PortraitPicture(const QString &portrait, qreal screenScale)
+{
+    constexpr int drawnAt[] = {KEMARIS_PORTRAIT_SCALES}; // percent, smallest first
+    const int wanted = qRound(screenScale * 100);
+    const int *fits = std::find_if(std::begin(drawnAt), std::end(drawnAt), [=](int p) { return p >= wanted; });
+    const int percent = fits != std::end(drawnAt) ? *fits : drawnAt[std::size(drawnAt) - 1];
+    return {portrait + u'/' + QString::number(percent) + u".png"_s, percent / 100.0};
+}
+#endif
 
 namespace {
 

@@ -13,7 +13,21 @@ QString TextPath(QStringView stem);
 // editor may have added. Empty when there is no such file.
 QString ReadText(QStringView stem);
 
+// Where the portraits are drawn from SVG at run time (KEMARIS_SVG), the
+// resource path of the SVG; else of a folder of pictures drawn from it at
+// build time, one for each display scale (PortraitPicture).
 QString PortraitPath(QStringView stem);
+
+#ifndef KEMARIS_SVG
+// The picture of a portrait (a PortraitPath) that fits a screen of the given
+// scale (device pixels per pixel): the one drawn for the smallest scale at
+// or above it, else for the largest.
+struct DrawnPicture {
+    QString path;
+    qreal scale; // the scale it was drawn for
+};
+DrawnPicture PortraitPicture(const QString &portrait, qreal screenScale);
+#endif
 
 // The icon drawn at build time at a few sizes: premultiplied ARGB pixels
 // (0xAARRGGBB), size x size of them, line by line.

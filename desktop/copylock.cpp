@@ -2,12 +2,58 @@
 
 #include <QFile>
 
+#include <utility>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
+#endif
+
+CopyLock::CopyLock(QString path) : m_path(std::move(path)) {}
+
+CopyLock::~CopyLock()
+{
+    release();
+}
+
+#ifdef Q_OS_WIN
+
+using namespace Qt::Literals::StringLiterals;
+
+CopyLock::Outcome CopyLock::take()
+{
+    if (m_held >= 0)
+        return Outcome::Taken;
+    QString name = u"Local\\"_s + QString(m_path).replace(u'\\', u'/');
+    // Made and opened in one step: of two copies starting at once, exactly
+    // one makes it. One made by another user's process in this session
+    // cannot be opened (access denied): it is taken as a running copy's.
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t *>(name.utf16()));
+    const DWORD error = GetLastError();
+    if (!mutex)
+        return error == ERROR_ACCESS_DENIED ? Outcome::HeldByRunningCopy : Outcome::Unavailable;
+    if (error == ERROR_ALREADY_EXISTS) {
+        CloseHandle(mutex);
+        return Outcome::HeldByRunningCopy;
+    }
+    m_held = reinterpret_cast<qintptr>(mutex);
+    return Outcome::Taken;
+}
+
+void CopyLock::release()
+{
+    if (m_held < 0)
+        return;
+    CloseHandle(reinterpret_cast<HANDLE>(m_held));
+    m_held = -1;
+}
+
+#else
 
 namespace {
 
@@ -27,16 +73,9 @@ bool clearAway(const QByteArray &path, const struct stat &what)
 
 } // namespace
 
-CopyLock::CopyLock(QString path) : m_path(std::move(path)) {}
-
-CopyLock::~CopyLock()
-{
-    release();
-}
-
 CopyLock::Outcome CopyLock::take()
 {
-    if (m_fd >= 0)
+    if (m_held >= 0)
         return Outcome::Taken;
     const QByteArray path = QFile::encodeName(m_path);
     // Another process may change what is at the path at any moment (a copy
@@ -85,7 +124,7 @@ CopyLock::Outcome CopyLock::take()
         // Sticky: the runtime folder's cleaners leave it in place however
         // long the program runs (a file of another user's stays as it is).
         ::fchmod(fd, S_ISVTX | S_IRUSR | S_IWUSR);
-        m_fd = fd;
+        m_held = fd;
         return Outcome::Taken;
     }
     return Outcome::Unavailable;
@@ -93,15 +132,18 @@ CopyLock::Outcome CopyLock::take()
 
 void CopyLock::release()
 {
-    if (m_fd < 0)
+    if (m_held < 0)
         return;
     // Removed while still locked, and only when it is ours: a file that has
     // been replaced meanwhile belongs to whoever made it.
     struct stat mine = {};
     struct stat there = {};
     const QByteArray path = QFile::encodeName(m_path);
-    if (::fstat(m_fd, &mine) == 0 && ::lstat(path.constData(), &there) == 0 && sameFile(mine, there))
+    if (::fstat(static_cast<int>(m_held), &mine) == 0 && ::lstat(path.constData(), &there) == 0 &&
+        sameFile(mine, there))
         ::unlink(path.constData());
-    ::close(m_fd);
-    m_fd = -1;
+    ::close(static_cast<int>(m_held));
+    m_held = -1;
 }
+
+#endif

@@ -15,6 +15,11 @@
 // unreadable is made readable again. The file is marked sticky, so that
 // cleaners of the runtime folder leave it alone while the copy runs, and it
 // is removed at the end only while it is still this copy's own.
+//
+// On Windows the lock is a named mutex of the user's session instead
+// ("Local\\" and the path, its backslashes written as slashes), made and
+// opened in one step; the system closes it with its process however the
+// process ends, so nothing is left behind and no file or folder is needed.
 class CopyLock {
 public:
     enum class Outcome {
@@ -30,11 +35,11 @@ public:
 
     QString path() const { return m_path; }
     Outcome take();
-    bool isHeld() const { return m_fd >= 0; }
+    bool isHeld() const { return m_held >= 0; }
     // Lets go of the lock, removing the file if it is still the one locked.
     void release();
 
 private:
     QString m_path;
-    int m_fd = -1;
+    qintptr m_held = -1; // the locked file's descriptor; on Windows the mutex's handle
 };

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryFile>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -36,6 +37,16 @@ qsizetype longestName(const QString &folder)
     return 255;
 }
 
+// Whether a new file can be made in the folder: the one sure answer where
+// permission bits are not the whole story (an access list on Windows, where
+// a folder's read-only attribute protects nothing; a file system mounted
+// read-only). The file is removed at once.
+bool canCreateIn(const QString &folder)
+{
+    QTemporaryFile probe(folder + u"/.kemaris-XXXXXX"_s);
+    return probe.open();
+}
+
 QString withHome(const QString &typed)
 {
     if (typed == u"~"_s || typed.startsWith(u"~/"_s))
@@ -64,7 +75,7 @@ QString SaveRefusal(const QString &path)
         return shownPath + u"\nThis is not a file a report can be saved to. Try again with a different name."_s;
     if (file.exists() && readOnly(file))
         return shownPath + u"\nThis file is read-only. Try again with a different file name."_s;
-    if (readOnly(folder))
+    if (readOnly(folder) || !canCreateIn(folderPath))
         return shownFolder + u"\nThis folder is write-protected. Try again with a different folder."_s;
     return {};
 }
@@ -72,8 +83,10 @@ QString SaveRefusal(const QString &path)
 SaveFileDialog::SaveFileDialog(QWidget *parent, const Desktop::SaveDialog &settings)
     : QFileDialog(parent, settings.title), m_settings(settings)
 {
-    // Qt's own dialog on every desktop: a desktop's dialog would answer for
-    // the name itself, without the refusals and the question below.
+    // Qt's own dialog on every desktop, Windows too: a desktop's dialog
+    // (Windows' IFileSaveDialog among them) answers for the name itself,
+    // with its own refusals and replace question, and Qt gives no way to
+    // refuse a name with the program's message while it stays open.
     setOption(DontUseNativeDialog);
     setOption(DontConfirmOverwrite);
     setAcceptMode(AcceptSave);

@@ -10,6 +10,29 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+#ifdef Q_OS_WIN
+
+SettingsFile::SettingsFile(const QString &organization, const QString &application)
+    : m_path(QSettings(QSettings::NativeFormat, QSettings::UserScope, organization, application).fileName())
+{
+}
+
+QString SettingsFile::read(const QString &section, const QString &key) const
+{
+    const QSettings settings(m_path, QSettings::NativeFormat);
+    return settings.value(section + u'/' + key).toString();
+}
+
+bool SettingsFile::write(const QString &section, const QString &key, const QString &value) const
+{
+    QSettings settings(m_path, QSettings::NativeFormat);
+    settings.setValue(section + u'/' + key, value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+#else
+
 namespace {
 
 // Absent, or a regular file (also behind a symbolic link). Anything else, a
@@ -61,3 +84,5 @@ bool SettingsFile::write(const QString &section, const QString &key, const QStri
     settings.sync();
     return settings.status() == QSettings::NoError;
 }
+
+#endif

@@ -94,7 +94,7 @@ ExitScreen::ExitScreen()
     SetTextColor(Check1, Colors::CheckBlue);
     Check1->setCursor(Qt::PointingHandCursor);
 
-    cmdClose = Place(new QPushButton(u"E&xit"_s, this), "cmdClose", 6000, 2760, 1245, 375);
+    cmdClose = Place(PlainButton(u"E&xit"_s, this), "cmdClose", 6000, 2760, 1245, 375);
     ClickAtOnceOnAccessKey(cmdClose);
     cmdClose->setAutoDefault(true); // Enter presses the focused button, as Space does
 
@@ -104,7 +104,7 @@ ExitScreen::ExitScreen()
     txtFriendName = Place(formBox(Frame2, ReferAFriendPlaceholder::FriendName), "txtFriendName", 85, 720, 3375, 285);
     txtFriendEmail =
         Place(formBox(Frame2, ReferAFriendPlaceholder::FriendEmail), "txtFriendEmail", 3600, 720, 3375, 285);
-    cmdSubmit = Place(new QPushButton(u"Refer A Friend &Now"_s, Frame2), "cmdSubmit", 1920, 1080, 3375, 285);
+    cmdSubmit = Place(PlainButton(u"Refer A Friend &Now"_s, Frame2), "cmdSubmit", 1920, 1080, 3375, 285);
     cmdSubmit->setFont(Verdana(8.25, true));
     ClickAtOnceOnAccessKey(cmdSubmit);
     cmdSubmit->setAutoDefault(true);

@@ -5,14 +5,18 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcutEvent>
+#include <QStyleOption>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,7 +27,14 @@ QRect TwipsRect(int left, int top, int width, int height)
 
 QFont FormFont(const QString &family, qreal points, bool bold, bool underline)
 {
-    QFont font(family);
+    QFont font;
+    // Where the system lacks the family, DejaVu Sans stands in: fontconfig's
+    // choice on Linux, which the windows are laid out and tested with, and a
+    // font Wine finds among the system's fonts. Left to itself, Qt on Windows
+    // takes whatever family it has first for a missing one (under Wine a
+    // serif one, taller than the room the windows give its text).
+    font.setFamilies({family, u"DejaVu Sans"_s});
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setUnderline(underline);
@@ -182,6 +193,38 @@ LinkLabel *PromotionLabel(QWidget *parent, const QString &text)
     SetTextColor(label, Colors::LinkBlue);
     SetBackground(label, QPalette().color(QPalette::Button));
     return label;
+}
+
+namespace {
+
+class LineRoomStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override
+    {
+        QRect rect = QProxyStyle::subElementRect(element, option, widget);
+        if (element == SE_PushButtonContents && option) {
+            const int missing = option->fontMetrics.height() - rect.height();
+            if (missing > 0)
+                rect = rect.adjusted(0, -(missing + 1) / 2, 0, missing / 2) & option->rect;
+        }
+        return rect;
+    }
+};
+
+} // namespace
+
+QPushButton *PlainButton(const QString &caption, QWidget *parent)
+{
+    // One for the program, on the style it has when the first is made.
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new LineRoomStyle(QApplication::style()->name());
+        style->setParent(qApp);
+    }
+    auto *button = new QPushButton(caption, parent);
+    button->setStyle(style);
+    return button;
 }
 
 QPushButton *PaintedButton(const QString &caption, QWidget *parent, const QColor &background, const QColor &focusFrame)

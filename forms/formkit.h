@@ -69,6 +69,12 @@ void ClickAtOnceOnAccessKey(QPushButton *button);
 // from it at each size are drawn once.
 const QIcon &ProgramIcon();
 
+// A push button in the desktop's style whose text always has the height of
+// a line of its font: the windows keep the button heights they were drawn
+// with (19 pixels for a line of 8-point text), which a style with wide
+// margins (Windows') would otherwise leave too little of, cutting the text.
+QPushButton *PlainButton(const QString &caption, QWidget *parent);
+
 // A push button painted in its own background colour, with a visible focus
 // frame; Enter presses it when it has the focus, as Space does.
 QPushButton *PaintedButton(const QString &caption, QWidget *parent, const QColor &background,

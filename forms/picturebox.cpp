@@ -1,14 +1,19 @@
 #include "forms/picturebox.h"
 
+#include "content/content.h"
 #include "forms/formkit.h"
 #include "forms/palette.h"
 
 #include <QPainter>
+#ifdef KEMARIS_SVG
 #include <QSvgRenderer>
+#endif
 
-PictureBox::PictureBox(const QList<Image> &images, QWidget *parent)
-    : QWidget(parent), m_images(images), m_renderer(new QSvgRenderer(this))
+PictureBox::PictureBox(const QList<Image> &images, QWidget *parent) : QWidget(parent), m_images(images)
 {
+#ifdef KEMARIS_SVG
+    m_renderer = new QSvgRenderer(this);
+#endif
     InstallAccessibleRoles();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -30,16 +35,35 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     if (m_picture == 0)
         return;
-    // Read when first painted: the report window is made with one portrait
-    // and given the sign's own before it is shown.
+        // Read when first painted: the report window is made with one portrait
+        // and given the sign's own before it is shown.
+#ifdef KEMARIS_SVG
     if (m_loaded != m_picture) {
         m_renderer->load(m_images[m_picture - 1].path);
         m_loaded = m_picture;
     }
+    const QSize ownSize = m_renderer->defaultSize();
+#else
+    // Read when first painted, and again when the window moves to a screen
+    // of another scale.
+    if (m_loaded != m_picture || m_loadedScale != devicePixelRatioF()) {
+        const Content::DrawnPicture drawn = Content::PortraitPicture(m_images[m_picture - 1].path, devicePixelRatioF());
+        m_pixmap = QPixmap(drawn.path);
+        m_pixmap.setDevicePixelRatio(drawn.scale);
+        m_loaded = m_picture;
+        m_loadedScale = devicePixelRatioF();
+    }
+    const QSize ownSize = m_pixmap.deviceIndependentSize().toSize();
+#endif
     // The picture keeps its own size (116 x 180) in the middle of the box.
-    const QSize size =
-        m_renderer->defaultSize().scaled(this->size(), Qt::KeepAspectRatio).boundedTo(m_renderer->defaultSize());
+    const QSize size = ownSize.scaled(this->size(), Qt::KeepAspectRatio).boundedTo(ownSize);
     QRect target(QPoint(), size);
     target.moveCenter(rect().center());
+#ifdef KEMARIS_SVG
     m_renderer->render(&painter, target);
+#else
+    // Drawn for a larger scale than the screen's, it is scaled down smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(target, m_pixmap);
+#endif
 }

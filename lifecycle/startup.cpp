@@ -1,5 +1,7 @@
 #include "lifecycle/startup.h"
 
+#include "content/brand.h"
+#include "content/project.h"
 #include "desktop/copylock.h"
 #include "desktop/desktop.h"
 #include "engine/random.h"
@@ -50,6 +52,9 @@ void CoBrand_Randomize()
 
 QString SingleCopyLockPath()
 {
+#ifdef Q_OS_WIN
+    return Project::ApplicationId;
+#else
     // The runtime folder is the user's own (XDG_RUNTIME_DIR, mode 0700); a
     // shared folder like /tmp would let others block or fake the lock.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -57,6 +62,7 @@ QString SingleCopyLockPath()
         folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(folder);
     return QDir(folder).filePath(u"kemaris.lock"_s);
+#endif
 }
 
 CopyLock &SingleCopyLock()

@@ -14,7 +14,9 @@ qint16 CoBrandPick(float r);
 void CoBrand_Randomize();
 
 // Where the single-copy lock goes: the user's own runtime folder, or the
-// application's data folder when there is none.
+// application's data folder when there is none. On Windows, where the lock
+// is a mutex of the user's session, the name it has there: the application
+// id.
 QString SingleCopyLockPath();
 // The lock that keeps a second copy from running, held for the life of the
 // first.

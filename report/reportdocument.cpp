@@ -5,7 +5,11 @@ using namespace Qt::Literals::StringLiterals;
 namespace ReportStyle {
 QFont BaseFont()
 {
-    QFont font(u"Verdana"_s);
+    QFont font;
+    // DejaVu Sans stands in where the system lacks Verdana, as in the
+    // windows (FormFont); a saved report names Verdana alone.
+    font.setFamilies({u"Verdana"_s, u"DejaVu Sans"_s});
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(9.75);
     return font;
 }

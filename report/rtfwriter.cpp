@@ -149,7 +149,7 @@ class FileSizeLimitAsError {};
 
 SaveResult SaveRtfFile(const QTextDocument &document, const QString &path)
 {
-    const FileSizeLimitAsError sizeLimit;
+    [[maybe_unused]] const FileSizeLimitAsError sizeLimit; // empty where there is no such limit
     QSaveFile file(path);
     // Unbuffered, so that a short write (disk full, size limit) shows at
     // once instead of being lost in a flush at commit.

@@ -47,8 +47,11 @@ class TestCommandLine : public QObject {
         }
         if (program.exitStatus() != QProcess::NormalExit)
             return {};
-        return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput()),
-                QString::fromLocal8Bit(program.readAllStandardError())};
+        // Windows ends text lines with CR LF.
+        const auto text = [](const QByteArray &bytes) {
+            return QString::fromLocal8Bit(bytes).replace(u"\r\n"_s, u"\n"_s);
+        };
+        return {program.exitCode(), text(program.readAllStandardOutput()), text(program.readAllStandardError())};
     }
 
     // Nothing was left where the program keeps its lock and its setting.
@@ -136,6 +139,9 @@ private slots:
     // behind (no lock, no setting).
     void noDisplay()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows: a program always runs on the user's desktop; there is no starting without a display");
+#endif
         const Ended ended = run({}, false);
         QCOMPARE(ended.status, 1);
         QCOMPARE(ended.err, u"kemaris: no graphical display was found\n"_s);

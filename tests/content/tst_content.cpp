@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#ifdef KEMARIS_SVG
 #include <QSvgRenderer>
+#endif
 #include <QTest>
 
 #include <algorithm>
@@ -77,10 +79,12 @@ private slots:
             QTest::newRow(DisplayName(sign).toUtf8().constData()) << sign;
     }
     // Each portrait is a valid drawing for the 116 x 180 frame on the
-    // portrait background, and not a copy of another one.
+    // portrait background, and not a copy of another one. Drawn at build
+    // time, it is there at each display scale, at that scale's size.
     void portraits()
     {
         QFETCH(Sign, sign);
+#ifdef KEMARIS_SVG
         QSvgRenderer renderer(PortraitPath(sign));
         QVERIFY(renderer.isValid());
         QCOMPARE(renderer.defaultSize(), QSize(116, 180));
@@ -89,21 +93,63 @@ private slots:
         QPainter painter(&image);
         renderer.render(&painter);
         painter.end();
-        QCOMPARE(QColor(image.pixel(1, 1)), QColor(228, 226, 216));
-        QCOMPARE(QColor(image.pixel(114, 178)), QColor(228, 226, 216));
-        // Something is drawn over the background: at least a fifth of the frame.
-        int drawn = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                drawn += QColor(image.pixel(x, y)) != QColor(228, 226, 216);
-        QVERIFY2(drawn > 116 * 180 / 5, qPrintable(QString::number(drawn)));
+        const QList<QImage> images{image};
+#else
+        QList<QImage> images;
+        for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0}) {
+            const Content::DrawnPicture drawn = Content::PortraitPicture(PortraitPath(sign), scale);
+            QCOMPARE(drawn.scale, scale);
+            const QImage image(drawn.path);
+            QCOMPARE(image.size(), (QSizeF(116, 180) * scale).toSize());
+            images << image;
+        }
+#endif
+        for (const QImage &image : images) {
+            QCOMPARE(QColor(image.pixel(1, 1)), QColor(228, 226, 216));
+            QCOMPARE(QColor(image.pixel(image.width() - 2, image.height() - 2)), QColor(228, 226, 216));
+            // Something is drawn over the background: at least a fifth of the frame.
+            int drawn = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    drawn += QColor(image.pixel(x, y)) != QColor(228, 226, 216);
+            QVERIFY2(drawn > image.width() * image.height() / 5, qPrintable(QString::number(drawn)));
+        }
     }
+
+#ifndef KEMARIS_SVG
+    // A screen between the scales the portraits were drawn for gets the
+    // next larger (scaled down, it stays sharp); one beyond them the largest.
+    void portraitForScreenScale_data()
+    {
+        QTest::addColumn<qreal>("screenScale");
+        QTest::addColumn<qreal>("drawnFor");
+        QTest::newRow("100%") << 1.0 << 1.0;
+        QTest::newRow("110%") << 1.1 << 1.25;
+        QTest::newRow("125%") << 1.25 << 1.25;
+        QTest::newRow("200%") << 2.0 << 2.0;
+        QTest::newRow("260%") << 2.6 << 3.0;
+        QTest::newRow("400%") << 4.0 << 3.0;
+        QTest::newRow("below 100%") << 0.5 << 1.0;
+    }
+    void portraitForScreenScale()
+    {
+        QFETCH(qreal, screenScale);
+        QFETCH(qreal, drawnFor);
+        const Content::DrawnPicture drawn = Content::PortraitPicture(PortraitPath(Sign::Geb), screenScale);
+        QCOMPARE(drawn.scale, drawnFor);
+        QVERIFY2(QFile::exists(drawn.path), qPrintable(drawn.path));
+    }
+#endif
 
     void portraitsAreDistinct()
     {
         QSet<QByteArray> seen;
         for (const Sign sign : AllSigns) {
+#ifdef KEMARIS_SVG
             QFile file(PortraitPath(sign));
+#else
+            QFile file(Content::PortraitPicture(PortraitPath(sign), 1.0).path);
+#endif
             QVERIFY(file.open(QIODevice::ReadOnly));
             seen.insert(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
         }
@@ -112,9 +158,11 @@ private slots:
 
     void icon()
     {
+#ifdef KEMARIS_SVG
         QSvgRenderer renderer(QString::fromUtf8(KEMARIS_ICON_SVG));
         QVERIFY(renderer.isValid());
         QCOMPARE(renderer.defaultSize().width(), renderer.defaultSize().height());
+#endif
         // Drawn at build time at the sizes a window icon is offered in.
         QList<int> sizes;
         for (const Content::IconPixels &picture : Content::ProgramIconPixels()) {

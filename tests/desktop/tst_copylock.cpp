@@ -6,6 +6,11 @@
 // Run as root (as CI does), the copies run as an unprivileged user in a
 // folder of theirs: root may read and write any file, and would not meet
 // the read-only and unreadable leftovers a person meets.
+//
+// On Windows the lock is a mutex of the session, which lies in no folder:
+// what is left where a lock file goes does not bear on it, and those cases
+// are skipped there, saying so; a copy that ends or is killed, and two
+// copies at once, are checked on both systems.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,19 +20,26 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+#ifdef Q_OS_WIN
+constexpr auto NoFolderOnWindows = "Windows: the lock is a mutex of the session, in no folder; nothing left where a "
+                                   "lock file goes bears on it";
+#else
 constexpr uid_t Unprivileged = 65534; // nobody
 
 bool asRoot()
 {
     return ::geteuid() == 0;
 }
+#endif
 
 // The probe the copies run: a copy of the one built, in a folder the
 // unprivileged user can reach (the build tree may lie in root's home, which
@@ -42,10 +54,12 @@ void startCopy(QProcess &copy, const QString &path, int holdMs = -1, const QStri
     QStringList command = {probe, path, holdMs < 0 ? u"until-closed"_s : QString::number(holdMs)};
     if (!shellCommand.isEmpty())
         command = {u"/bin/sh"_s, u"-c"_s, shellCommand, u"sh"_s, probe, path, QSysInfo::machineHostName()};
+#ifndef Q_OS_WIN
     if (asRoot())
         command = QStringList{u"setpriv"_s, u"--reuid=%1"_s.arg(Unprivileged), u"--regid=%1"_s.arg(Unprivileged),
                               u"--clear-groups"_s, u"--"_s} +
                   command;
+#endif
     copy.start(command.takeFirst(), command);
 }
 
@@ -73,7 +87,12 @@ QString startAndWait(const QString &path, const QString &shellCommand = {})
 // Gives what the test made to the user the copies run as, as their own.
 bool own(const QString &path)
 {
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+    return true;
+#else
     return !asRoot() || ::lchown(QFile::encodeName(path).constData(), Unprivileged, Unprivileged) == 0;
+#endif
 }
 
 bool writeFile(const QString &path, const QByteArray &contents, QFile::Permissions permissions)
@@ -109,6 +128,9 @@ class TestCopyLock : public QObject {
 private slots:
     void initTestCase()
     {
+#ifdef Q_OS_WIN
+        probe = QString::fromUtf8(LOCKPROBE); // beside the DLLs it needs; no other user runs it
+#else
         QVERIFY(tools.isValid());
         const QFile::Permissions everyoneRuns = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                 QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
@@ -116,6 +138,7 @@ private slots:
         probe = tools.filePath(u"lockprobe"_s);
         QVERIFY(QFile::copy(QString::fromUtf8(LOCKPROBE), probe));
         QVERIFY(QFile::setPermissions(probe, everyoneRuns));
+#endif
     }
 
     void init()
@@ -145,6 +168,9 @@ private slots:
     // (never waits, never gives up), and touches nothing a link points to.
     void leftovers()
     {
+#ifdef Q_OS_WIN
+        QSKIP(NoFolderOnWindows);
+#else
         QFETCH(QString, leftover);
         QFETCH(QString, outcome);
         const QString elsewhere = scratch.filePath(u"elsewhere"_s);
@@ -198,16 +224,21 @@ private slots:
         QCOMPARE(QDir(elsewhere).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{u"file"_s});
         if (outcome == u"taken"_s) // and let go of when the copy ended
             QVERIFY(!QFileInfo(path).exists() && !QFileInfo(path).isSymLink());
+#endif
     }
 
     // A sandbox or a fresh PID namespace gives every start the same process
     // ID: a lock naming this very process is no sign of another copy.
     void lockNamingThisProcess()
     {
+#ifdef Q_OS_WIN
+        QSKIP(NoFolderOnWindows);
+#else
         QCOMPARE(
             startAndWait(
                 path, u"printf '%s\\n%s\\n%s\\n' $$ \"$(basename \"$1\")\" \"$3\" > \"$2\" && exec \"$1\" \"$2\" 0"_s),
             u"taken"_s);
+#endif
     }
 
     // A running copy keeps every other start out for as long as it runs,
@@ -240,6 +271,9 @@ private slots:
     // copy leaves in place when it ends: a third start is still kept out.
     void deletedWhileRunning()
     {
+#ifdef Q_OS_WIN
+        QSKIP(NoFolderOnWindows);
+#else
         QProcess first, second;
         const auto end = qScopeGuard([&] {
             first.kill();
@@ -261,6 +295,7 @@ private slots:
 
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(startAndWait(path), u"held"_s);
+#endif
     }
 
     // Two copies started at the same moment, over any leftover: exactly
@@ -269,8 +304,10 @@ private slots:
     {
         QTest::addColumn<QString>("leftover");
         QTest::newRow("nothing") << QString();
+#ifndef Q_OS_WIN
         QTest::newRow("a lock of a copy that has gone") << u"gone"_s;
         QTest::newRow("a symbolic link") << u"link"_s;
+#endif
     }
     void simultaneousStarts()
     {

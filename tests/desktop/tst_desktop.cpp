@@ -14,11 +14,14 @@
 #include <QTimer>
 
 #include <cstdio>
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
+#ifndef Q_OS_WIN
 namespace {
 
 const QUrl Referral(u"https://www.lorvanesoftwares.com/kemaris/ssd.php?page=orvex-refer-a-friend"
@@ -59,6 +62,7 @@ private:
 };
 
 } // namespace
+#endif
 
 class TestDesktop : public QObject {
     Q_OBJECT
@@ -100,6 +104,10 @@ private slots:
     // nothing of the address reaches standard error.
     void watchedOpening()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows opens pages through its shell (ShellExecute), not a launcher on the PATH a test can stand in "
+              "for; the test would open a browser");
+#else
         QFETCH(QString, status);
         QFETCH(bool, told);
         installLauncher(status);
@@ -122,6 +130,7 @@ private slots:
             QCOMPARE(asked.readAll(), Referral.toEncoded());
             asked.remove();
         }
+#endif
     }
 
     // A box that names no window (the second copy's "Application is already

@@ -107,6 +107,10 @@ private slots:
 
     void offersWholeReportOrSelection()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows: the print dialog is the system's own, with no Qt controls to look at, and would wait "
+              "for a person");
+#endif
         QFETCH(bool, selectionOffered);
         QFETCH(bool, selectionChosen);
         QFETCH(QStringList, offered);

@@ -4,6 +4,7 @@
 // first when it would be replaced.
 #include "desktop/savedialog.h"
 #include "support/fakedesktop.h"
+#include "support/wine.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -15,7 +16,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <aclapi.h>
+#include <string>
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -43,6 +50,35 @@ QByteArray contentsOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+// Keeps new files out of the folder. On Windows a folder's read-only
+// attribute protects nothing: an entry in its access list denying this user
+// the making of files does.
+bool writeProtect(const QString &folder)
+{
+#ifdef Q_OS_WIN
+    std::wstring path = QDir::toNativeSeparators(folder).toStdWString();
+    PACL old = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetNamedSecurityInfoW(path.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &old, nullptr,
+                              &descriptor) != ERROR_SUCCESS)
+        return false;
+    EXPLICIT_ACCESSW deny = {};
+    deny.grfAccessPermissions = FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY;
+    deny.grfAccessMode = DENY_ACCESS;
+    deny.grfInheritance = NO_INHERITANCE;
+    BuildTrusteeWithNameW(&deny.Trustee, const_cast<wchar_t *>(L"CURRENT_USER"));
+    PACL acl = nullptr;
+    const bool done = SetEntriesInAclW(1, &deny, old, &acl) == ERROR_SUCCESS &&
+                      SetNamedSecurityInfoW(path.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                            acl, nullptr) == ERROR_SUCCESS;
+    LocalFree(acl);
+    LocalFree(descriptor);
+    return done;
+#else
+    return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+#endif
 }
 
 } // namespace
@@ -136,6 +172,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, existing);
         QFETCH(Desktop::Answer, answer);
+#ifdef Q_OS_WIN
+        if (existing.contains(u'"'))
+            QSKIP("Windows allows no quotes in a file name: no such file can be there to replace");
+#endif
         QVERIFY(writeFile(here.filePath(existing), "an earlier report"));
         desktop.nextAnswer = answer;
 
@@ -176,12 +216,22 @@ private slots:
         QVERIFY(writeFile(here.filePath(u"read-only.rtf"_s), "kept"));
         QVERIFY(QFile::setPermissions(here.filePath(u"read-only.rtf"_s), QFile::ReadOwner | QFile::ReadOther));
         QVERIFY(here.mkdir(u"folder.rtf"_s) && here.mkdir(u"locked"_s));
-        QVERIFY(QFile::setPermissions(here.filePath(u"locked"_s), QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(writeProtect(here.filePath(u"locked"_s)));
+        if (typed.startsWith(u"locked"_s) && UnderWine()) {
+            QFile probe(here.filePath(u"locked/probe"_s));
+            if (probe.open(QIODevice::WriteOnly) && probe.remove())
+                QSKIP("under Wine: a folder's access list is not enforced, so no folder can be write-protected");
+        }
         const auto unlock = qScopeGuard([&] {
             QFile::setPermissions(here.filePath(u"locked"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         });
+#ifdef Q_OS_WIN
+        if (typed.startsWith(u"pipe"_s) || typed.startsWith(u"link"_s))
+            QSKIP("Windows has no named pipes in its file system");
+#else
         QCOMPARE(::mkfifo(QFile::encodeName(here.filePath(u"pipe.rtf"_s)).constData(), 0600), 0);
         QVERIFY(QFile::link(here.filePath(u"pipe.rtf"_s), here.filePath(u"link.rtf"_s)));
+#endif
         desktop.nextAnswer = Desktop::Answer::Yes; // were anything asked
 
         SaveFileDialog dialog(nullptr, reportSettings());

@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 #include <chrono>
 #include <future>
@@ -39,7 +41,7 @@ template <typename Work> bool finishesInTime(Work work)
     return done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
 }
 
-QByteArray contents(const QString &path)
+[[maybe_unused]] QByteArray contents(const QString &path) // unused where the registry keeps them
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -61,6 +63,11 @@ private slots:
     {
         QDir(config.path()).removeRecursively();
         QDir().mkpath(config.path());
+#ifdef Q_OS_WIN
+        // The registry is the user's own: only this test's keys are cleared.
+        for (const QString &application : {Application, Application + u"-other"_s})
+            QSettings(QSettings::NativeFormat, QSettings::UserScope, Organization, application).clear();
+#endif
     }
 
     // The file is the one QSettings keeps for the program, so values stored
@@ -70,10 +77,19 @@ private slots:
         const SettingsFile file(Organization, Application);
         QCOMPARE(file.path(),
                  QSettings(QSettings::NativeFormat, QSettings::UserScope, Organization, Application).fileName());
-        QVERIFY(file.path().startsWith(config.path()));
         QVERIFY(file.write(u"Settings"_s, u"Key"_s, u"value"_s));
         QCOMPARE(file.read(u"Settings"_s, u"Key"_s), u"value"_s);
+#ifdef Q_OS_WIN
+        // The registry, where QSettings keeps settings on Windows.
+        QVERIFY2(file.path().startsWith(u"\\HKEY_CURRENT_USER\\Software\\"_s + Organization), qPrintable(file.path()));
+        QCOMPARE(QSettings(QSettings::NativeFormat, QSettings::UserScope, Organization, Application)
+                     .value(u"Settings/Key"_s)
+                     .toString(),
+                 u"value"_s);
+#else
+        QVERIFY(file.path().startsWith(config.path()));
         QCOMPARE(QSettings(file.path(), QSettings::IniFormat).value(u"Settings/Key"_s).toString(), u"value"_s);
+#endif
         QVERIFY(!QFileInfo::exists(file.path() + u".lock"_s));
     }
 
@@ -107,6 +123,9 @@ private slots:
     // finds nothing stored.
     void programStoreWhenTheDiskRefuses()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps settings in the registry: no file whose place a folder could take");
+#endif
         const QString path = SettingsFile(Organization, Application).path();
         QVERIFY(QDir().mkpath(path));
         {
@@ -132,6 +151,9 @@ private slots:
     }
     void leftovers()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps settings in the registry: no lock or file to leave behind");
+#else
         QFETCH(QString, leftover);
         QFETCH(bool, valueKept);
         QFETCH(bool, writes);
@@ -192,6 +214,7 @@ private slots:
             QVERIFY(!lockInfo.exists()); // taken over, then let go
         if (leftover == u"lock folder"_s)
             QVERIFY(contents(path).contains("stored"));
+#endif
     }
 };
 

@@ -211,25 +211,42 @@ private slots:
 
         QSettings probe(QSettings::NativeFormat, QSettings::UserScope, u"Lorvane Softwares"_s, Application);
         const QString fileName = probe.fileName();
+#ifdef Q_OS_WIN
+        // The registry, under this test's own key.
+        probe.clear();
+        probe.sync();
+#else
         QVERIFY2(fileName.contains(u"qttest"_s), qPrintable(fileName)); // never the user's own settings
         QFile::remove(fileName);
+#endif
 
         QCOMPARE(real.readSetting(Application, section, ScrambleText(u"Duration"_s)), QString());
         real.writeSetting(Application, section, ScrambleText(u"Duration"_s), value);
         QCOMPARE(real.readSetting(Application, section, ScrambleText(u"Duration"_s)), value);
         QCOMPARE(ReminderDateFromText(UnscrambleText(real.readSetting(Application, section, ScrambledKey))), date);
 
-        QCOMPARE(QtDesktop().readSetting(Application, section, ScrambledKey), value); // through the file
+        QCOMPARE(QtDesktop().readSetting(Application, section, ScrambledKey), value); // through the store
+#ifdef Q_OS_WIN
+        // What the registry holds under the key: value names and values.
+        probe.sync();
+        QByteArray stored;
+        for (const QString &name : probe.allKeys())
+            stored += name.toUtf8() + '=' + probe.value(name).toString().toUtf8() + '\n';
+        probe.clear();
+#else
         QFile file(fileName);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(fileName));
         const QByteArray stored = file.readAll();
+#endif
         QVERIFY(!stored.isEmpty());
         for (const QByteArray &readable : {QByteArray("Duration"), QByteArray("duration"), QByteArray("12/12/2026"),
                                            QByteArray("2026-12-12"), QByteArray("2026"), QByteArray("12/12/26")}) {
             QVERIFY2(!stored.contains(readable), stored.constData());
         }
+#ifndef Q_OS_WIN
         file.close();
         QFile::remove(fileName);
+#endif
     }
 };
 

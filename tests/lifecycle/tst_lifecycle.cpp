@@ -2,6 +2,7 @@
 // promotion label picked at start, the exit screen from every way out, and
 // the end of the process.
 #include "content/brand.h"
+#include "content/project.h"
 #include "desktop/copylock.h"
 #include "desktop/settingsfile.h"
 #include "engine/random.h"
@@ -35,7 +36,9 @@
 #include <QTest>
 
 #include <cmath>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -141,7 +144,9 @@ private slots:
         // The lock lives in the user's runtime folder: here a folder of the test's own.
         QVERIFY(runtimeDir.isValid());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+#ifndef Q_OS_WIN
         QCOMPARE(QFileInfo(SingleCopyLock().path()).absolutePath(), QFileInfo(runtimeDir.path()).absoluteFilePath());
+#endif
 
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QApplication::setQuitOnLastWindowClosed(false);
@@ -229,7 +234,9 @@ private slots:
         QCOMPARE(Forms::loadedKinds(), QList<FormKind>());
         QVERIFY(!SingleCopyLock().isHeld());
         QVERIFY(firstCopy.isHeld());
+#ifndef Q_OS_WIN
         QVERIFY(QFileInfo::exists(firstCopy.path()));
+#endif
     }
 
     // When the first copy has gone, the next one starts.
@@ -250,6 +257,9 @@ private slots:
     // another copy: the program starts without it.
     void lockCannotBeMade()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows: the lock is a mutex of the session, which needs no folder");
+#else
         const QString away = runtimeDir.path() + u".away"_s;
         QVERIFY(QDir().rename(runtimeDir.path(), away));
         const auto restore = qScopeGuard([&] { QDir().rename(away, runtimeDir.path()); });
@@ -258,12 +268,17 @@ private slots:
         QCOMPARE(desktop.ends, 0);
         QVERIFY(Forms::frmMain().isVisible());
         QVERIFY(!SingleCopyLock().isHeld());
+#endif
     }
 
     // The lock goes in the user's runtime folder, or in the application's
     // data folder when there is no runtime folder to be had.
     void lockPath()
     {
+#ifdef Q_OS_WIN
+        // A mutex of the user's session, named for the program.
+        QCOMPARE(SingleCopyLockPath(), Project::ApplicationId);
+#else
         QTemporaryDir scratch;
         const QDir folder(scratch.path());
         const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR"), dataBefore = qgetenv("XDG_DATA_HOME");
@@ -281,6 +296,7 @@ private slots:
         const auto restoreTmp = qScopeGuard([&] { qputenv("TMPDIR", tmpBefore); });
         QCOMPARE(SingleCopyLockPath(),
                  folder.filePath(u"data/%1/kemaris.lock"_s.arg(QCoreApplication::applicationName())));
+#endif
     }
 
     // A settings file or its lock left broken (by a crash, or by another
@@ -295,6 +311,9 @@ private slots:
     }
     void startUpOverBrokenSettings()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps the settings in the registry: no file or lock to leave broken");
+#else
         QFETCH(QString, leftover);
         QTemporaryDir config;
         const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
@@ -323,6 +342,7 @@ private slots:
         QVERIFY(Forms::frmMain().isVisible());
         QVERIFY2(clock.elapsed() < 10000, "start-up waited on the settings"); // hung, not slow
         QCOMPARE(onDisk.messages.size(), 0);                                  // no question: as on a first start
+#endif
     }
 
     void coBrand_data()

@@ -24,13 +24,35 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
 Q_DECLARE_METATYPE(Sign)
 
 namespace {
+
+// Runs the work with the file-size limit lowered to `bytes` (it holds even
+// for root), and says whether there is such a limit: Windows has none.
+template <typename Work> bool WithFileSizeLimit(long bytes, Work work)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(bytes);
+    Q_UNUSED(work);
+    return false;
+#else
+    rlimit before = {};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit small = before;
+    small.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+    work();
+    setrlimit(RLIMIT_FSIZE, &before);
+    return true;
+#endif
+}
 
 // The report window for a sign, as the Get-sign sequence leaves it.
 ReportWindow &reportFor(Sign sign)
@@ -157,6 +179,8 @@ private slots:
         QVERIFY(QFile::exists(dir.filePath(u"mut.rtf"_s)));
         QCOMPARE(contentsOf(dir.filePath(u"mut-again.doc"_s)), contentsOf(dir.filePath(u"mut.rtf"_s)));
 
+        if (const QString why = ReadersOutOfReach(); !why.isEmpty())
+            QSKIP(qPrintable(why));
         QString error;
         const QString saved = dir.filePath(u"mut.rtf"_s);
         const auto read = ReadWithLibreOffice({saved}, &error);
@@ -192,7 +216,7 @@ private slots:
         QVERIFY(desktop.messages[0].text.contains(QDir::toNativeSeparators(tooLong)));
         QVERIFY(!QFile::exists(tooLong));
 
-        // A write that stops half way (the file-size limit holds even for root).
+        // A write that stops half way.
         const QString existing = dir.filePath(u"kept.rtf"_s);
         {
             QFile old(existing);
@@ -201,14 +225,10 @@ private slots:
         }
         desktop.clear();
         desktop.nextSavePath = existing;
-        rlimit before{};
-        getrlimit(RLIMIT_FSIZE, &before);
-        rlimit small = before;
-        small.rlim_cur = 1000;
-        setrlimit(RLIMIT_FSIZE, &small);
         // Past the limit the kernel would end the process (SIGXFSZ).
-        QTest::mouseClick(Child<QPushButton>(&display, "cmdSave"), Qt::LeftButton);
-        setrlimit(RLIMIT_FSIZE, &before);
+        const auto save = [&] { QTest::mouseClick(Child<QPushButton>(&display, "cmdSave"), Qt::LeftButton); };
+        if (!WithFileSizeLimit(1000, save))
+            QSKIP("Windows has no file-size limit to stop a write half way");
         QCOMPARE(desktop.messages.size(), 1);
         QVERIFY(desktop.messages[0].text.contains(QDir::toNativeSeparators(existing)));
         QFile old(existing);
@@ -231,6 +251,9 @@ private slots:
         QVERIFY(desktop.printDialogs[0].selectionOffered); // on offer, not chosen
         QVERIFY(!desktop.printDialogs[0].selectionChosen);
         QVERIFY(!desktop.printDialogs[0].pageRangeOffered);
+        QVERIFY(QFileInfo(all).size() > 0);
+        if (const QString why = ReadersOutOfReach(); !why.isEmpty())
+            QSKIP(qPrintable(why));
         const QString allText = pdfText(all);
         QVERIFY2(allText.startsWith(u"Your Egyptian Astrology Sign is :-Thoth"_s), qPrintable(allText.left(80)));
         QVERIFY(allText.contains(u"Ruling Deity :-Thoth"_s));

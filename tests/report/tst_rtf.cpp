@@ -12,7 +12,9 @@
 #include <QTextDocument>
 
 #include <csignal>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -156,6 +158,8 @@ private slots:
         paths << awkwardPath;
         expected.insert(awkwardPath, expectedFrom(awkwardRuns));
 
+        if (const QString why = ReadersOutOfReach(); !why.isEmpty())
+            QSKIP(qPrintable(why));
         QString error;
         const QHash<QString, ReadBack> read = ReadWithLibreOffice(paths, &error);
         QVERIFY2(!read.isEmpty(), qPrintable(error));
@@ -193,6 +197,9 @@ private slots:
         RichTextBox box;
         WriteReport(box, DisplayName(Sign::Seth));
 
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no file-size limit (setrlimit) to stop a write half way");
+#else
         rlimit before{};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
         const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -209,6 +216,7 @@ private slots:
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("the report saved before"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{u"report.rtf"_s});
+#endif
     }
 };
 

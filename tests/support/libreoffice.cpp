@@ -1,4 +1,5 @@
 #include "libreoffice.h"
+#include "wine.h"
 
 #include <QDir>
 #include <QFile>
@@ -174,4 +175,11 @@ QHash<QString, ReadBack> ReadWithLibreOffice(const QStringList &paths, QString *
         result.insert(path, FlatOdfReader().read(&converted));
     }
     return result;
+}
+
+QString ReadersOutOfReach()
+{
+    if (UnderWine())
+        return u"under Wine: LibreOffice and pdftotext run outside it, where a Windows program cannot start them"_s;
+    return {};
 }

@@ -25,3 +25,9 @@ struct ReadBack {
 // reads the results back, keyed by the input path. On failure returns an
 // empty hash and sets error.
 QHash<QString, ReadBack> ReadWithLibreOffice(const QStringList &paths, QString *error);
+
+// Under Wine the readers (LibreOffice, and pdftotext for printed PDFs) are
+// programs of the machine outside it, which a Windows program there cannot
+// start: the reason to skip the reading back, or empty text where they can
+// be had.
+QString ReadersOutOfReach();
