@@ -35,9 +35,9 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     if (m_picture == 0)
         return;
-        // Read when first painted: the report window is made with one portrait
-        // and given the sign's own before it is shown.
 #ifdef KEMARIS_SVG
+    // Read when first painted: the report window is made with one portrait
+    // and given the sign's own before it is shown.
     if (m_loaded != m_picture) {
         m_renderer->load(m_images[m_picture - 1].path);
         m_loaded = m_picture;
