@@ -71,6 +71,37 @@ bool clearAway(const QByteArray &path, const struct stat &what)
     return ::unlink(path.constData()) == 0 || errno == ENOENT;
 }
 
+// Copies starting at the same moment take turns at the lock's folder while
+// each clears and takes: one clearing away a link or a pipe it saw could
+// otherwise remove the file another has just made and locked, and both
+// would run. The turn is a lock on the folder itself, held for the moments
+// that taking lasts, and released when the turn ends; a folder that some
+// other program keeps locked for a second is gone on without.
+class FolderTurn {
+public:
+    explicit FolderTurn(const QByteArray &path)
+    {
+        const qsizetype slash = path.lastIndexOf('/');
+        const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+        m_fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+        for (int tries = 0; m_fd >= 0 && tries < 200; ++tries) {
+            if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+                return;
+            ::usleep(5000);
+        }
+    }
+    FolderTurn(const FolderTurn &) = delete;
+    FolderTurn &operator=(const FolderTurn &) = delete;
+    ~FolderTurn()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+private:
+    int m_fd = -1;
+};
+
 } // namespace
 
 CopyLock::Outcome CopyLock::take()
@@ -78,6 +109,7 @@ CopyLock::Outcome CopyLock::take()
     if (m_held >= 0)
         return Outcome::Taken;
     const QByteArray path = QFile::encodeName(m_path);
+    const FolderTurn turn(path);
     // Another process may change what is at the path at any moment (a copy
     // that ends removes its file): each round looks afresh, and a few are
     // more than any such change needs.
