@@ -25,6 +25,9 @@ private slots:
     // data folder, named as the manual page says: .../Kemaris/kemaris.lock.
     void foldersGoByTheProgramsName()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows: the lock is a mutex named for the program's id, in no folder");
+#endif
         QTemporaryDir scratch;
         const QDir folder(scratch.path());
         QVERIFY(QFile(folder.filePath(u"not a folder"_s)).open(QIODevice::WriteOnly));
