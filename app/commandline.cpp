@@ -10,6 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -40,6 +44,26 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext &context, const QString 
         std::_Exit(1);
     }
     held->append({type, context.category, text});
+}
+
+// Tells a fault in the command line on standard error. A windowed program
+// started on Windows from a shortcut or a console has nowhere to print
+// unless its output is redirected; there it shows the text in a message
+// box, as Qt does with --help and --version.
+void tellFault(const QString &text)
+{
+#ifdef Q_OS_WIN
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    if (!GetConsoleWindow() && !(startup.dwFlags & STARTF_USESTDHANDLES)) {
+        MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text.utf16()),
+                    reinterpret_cast<const wchar_t *>(Brand::ApplicationTitle.utf16()),
+                    MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
+        return;
+    }
+#endif
+    std::fputs(qPrintable(text), stderr);
 }
 
 } // namespace
@@ -79,7 +103,7 @@ int CheckRemainingOptions()
         fault = u"Unexpected argument '%1'."_s.arg(parser.positionalArguments().constFirst());
     if (fault.isEmpty())
         return 0;
-    std::fprintf(stderr, "kemaris: %s\n\n%s", qPrintable(fault), qPrintable(parser.helpText()));
+    tellFault(u"kemaris: "_s + fault + u"\n\n"_s + parser.helpText());
     return 2;
 }
 

@@ -11,6 +11,9 @@
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <QStandardPaths>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -45,6 +48,29 @@ bool canCreateIn(const QString &folder)
 {
     QTemporaryFile probe(folder + u"/.kemaris-XXXXXX"_s);
     return probe.open();
+}
+
+// The folder the last save in this run went to.
+QString &lastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// Where a save dialog opens: the folder the last save in this run went to,
+// while it is there; before that, the working folder (the home folder from
+// the menu, the shell's folder from a terminal), and on Windows, whose
+// Start-menu entries run a program in its own folder, Documents.
+QString startFolder()
+{
+    if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir())
+        return lastFolder();
+#ifdef Q_OS_WIN
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (QFileInfo(documents).isDir())
+        return documents;
+#endif
+    return QDir::currentPath();
 }
 
 QString withHome(const QString &typed)
@@ -92,6 +118,7 @@ SaveFileDialog::SaveFileDialog(QWidget *parent, const Desktop::SaveDialog &setti
     setAcceptMode(AcceptSave);
     setFileMode(AnyFile);
     setNameFilter(settings.filter);
+    setDirectory(startFolder());
     m_nameBox = findChild<QLineEdit *>(u"fileNameEdit"_s);
     if (auto *buttons = findChild<QDialogButtonBox *>(u"buttonBox"_s))
         m_saveButton = buttons->button(QDialogButtonBox::Save);
@@ -145,6 +172,7 @@ void SaveFileDialog::accept()
             return;
     }
     m_chosen = path;
+    lastFolder() = QFileInfo(path).absolutePath();
     // Not QFileDialog::accept, which would read the name box again its own way.
     QDialog::accept(); // NOLINT(bugprone-parent-virtual-call)
 }

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #ifdef Q_OS_WIN
+#include <QStandardPaths>
 #include <aclapi.h>
 #include <string>
 #include <windows.h>
@@ -261,6 +262,28 @@ private slots:
         QCOMPARE(desktop.messages.size(), 0);
         QCOMPARE(dialog.directory().absolutePath(), here.filePath(u"sub"_s));
         QCOMPARE(nameBoxText(dialog), QString());
+    }
+
+    // The next dialog opens in the folder the last save went to; once that
+    // is gone, where a first one opens: the working folder, and Documents
+    // on Windows, where the Start menu runs a program in its own folder.
+    void opensWhereTheLastSaveWent()
+    {
+        QVERIFY(here.mkdir(u"last"_s));
+        {
+            SaveFileDialog dialog(nullptr, reportSettings());
+            typeAndEnter(dialog, u"last/report"_s);
+            QCOMPARE(dialog.chosenPath(), here.filePath(u"last/report.rtf"_s));
+        }
+        QCOMPARE(SaveFileDialog(nullptr, reportSettings()).directory().absolutePath(), here.filePath(u"last"_s));
+
+        QVERIFY(QDir(here.filePath(u"last"_s)).removeRecursively());
+#ifdef Q_OS_WIN
+        const QString first = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#else
+        const QString first = QDir::currentPath();
+#endif
+        QCOMPARE(SaveFileDialog(nullptr, reportSettings()).directory().absolutePath(), QDir(first).absolutePath());
     }
 
     // The name box shows the name the caller gives (empty for the report).
