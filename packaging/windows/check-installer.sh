@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Checks the installer under Wine (run through wine.sh): for each way of
 # installing, per user and per machine, it installs without questions
-# (/S), the files, the Start-menu entry and the Apps & features entry are
-# there, the installed program started from its Start-menu entry shows its
-# window, and the uninstaller removes everything it installed.
+# (/S), the files (every one of the stage folder beside the installer), the
+# Start-menu entry and the Apps & features entry are there, the installed
+# program started from its Start-menu entry shows its window, and the
+# uninstaller removes everything it installed.
 #   packaging/windows/check-installer.sh kemaris-<version>-setup.exe
 set -euo pipefail
 setup=$(realpath "$1")
+# What the installer ships: the stage folder beside it.
+mapfile -t staged < <(cd "$(dirname "$setup")/stage" && find . -type f -printf '%P\n' | sort)
+[ "${#staged[@]}" -gt 0 ] || { echo "FAIL: nothing staged beside $setup" >&2; exit 1; }
 version=$(basename "$setup" | sed -E 's/^kemaris-(.*)-setup\.exe$/\1/')
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Kemaris'
 fail() {
@@ -37,9 +41,7 @@ for mode in CurrentUser AllUsers; do
     location=$(wine reg query "$hive\\$key" /v InstallLocation 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
     [ -n "$location" ] || fail "$mode: no install location in the Apps & features entry"
     folder=$(winepath -u "$location" 2>/dev/null)
-    for file in kemaris.exe uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
-        platforms/qwindows.dll styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
-        licences/Qt-LGPL-3.txt licences/Qt-GPL-3.txt; do
+    for file in uninstall.exe "${staged[@]}"; do
         [ -f "$folder/$file" ] || fail "$mode: $file is not installed in $folder"
     done
     [ -f "$menu/Kemaris.lnk" ] || fail "$mode: no Start-menu entry in $menu"
