@@ -112,10 +112,29 @@ Desktop::Answer QtDesktop::message(QWidget *parent, const QString &text, Icon ic
 
 QString QtDesktop::saveFileName(QWidget *parent, const SaveDialog &dialog)
 {
+#ifdef Q_OS_WIN
+    // Windows' own save dialog, which itself refuses a folder that does not
+    // exist, a read-only file and a folder no file can be made in, and asks
+    // before replacing a file, in the system's words; quotes, which the
+    // dialog of other desktops reads as a list of names, are no part of a
+    // Windows file name.
+    QFileDialog fileDialog(parent, dialog.title, SaveStartFolder(), dialog.filter);
+    fileDialog.setAcceptMode(QFileDialog::AcceptSave);
+    fileDialog.setFileMode(QFileDialog::AnyFile);
+    fileDialog.setDefaultSuffix(dialog.defaultSuffix);
+    fileDialog.setOption(QFileDialog::DontConfirmOverwrite, !dialog.confirmOverwrite);
+    fileDialog.selectFile(dialog.fileName);
+    if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = fileDialog.selectedFiles().constFirst();
+    RememberSaveFolder(path);
+    return path;
+#else
     SaveFileDialog fileDialog(parent, dialog);
     if (fileDialog.exec() != QDialog::Accepted)
         return {};
     return fileDialog.chosenPath();
+#endif
 }
 
 bool QtDesktop::setUpPrinter(QWidget *parent, QPrinter &printer, const PrintDialog &dialog)

@@ -19,6 +19,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The folder the last save in this run went to.
+QString &lastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 // Read-only as a file's attribute: no write permission for its owner, or
 // none for this user. (The superuser may write anything, but a file marked
 // read-only is still not replaced.)
@@ -50,18 +57,16 @@ bool canCreateIn(const QString &folder)
     return probe.open();
 }
 
-// The folder the last save in this run went to.
-QString &lastFolder()
+QString withHome(const QString &typed)
 {
-    static QString folder;
-    return folder;
+    if (typed == u"~"_s || typed.startsWith(u"~/"_s))
+        return QDir::homePath() + typed.mid(1);
+    return typed;
 }
 
-// Where a save dialog opens: the folder the last save in this run went to,
-// while it is there; before that, the working folder (the home folder from
-// the menu, the shell's folder from a terminal), and on Windows, whose
-// Start-menu entries run a program in its own folder, Documents.
-QString startFolder()
+} // namespace
+
+QString SaveStartFolder()
 {
     if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir())
         return lastFolder();
@@ -73,14 +78,10 @@ QString startFolder()
     return QDir::currentPath();
 }
 
-QString withHome(const QString &typed)
+void RememberSaveFolder(const QString &path)
 {
-    if (typed == u"~"_s || typed.startsWith(u"~/"_s))
-        return QDir::homePath() + typed.mid(1);
-    return typed;
+    lastFolder() = QFileInfo(path).absolutePath();
 }
-
-} // namespace
 
 QString SaveRefusal(const QString &path)
 {
@@ -109,16 +110,15 @@ QString SaveRefusal(const QString &path)
 SaveFileDialog::SaveFileDialog(QWidget *parent, const Desktop::SaveDialog &settings)
     : QFileDialog(parent, settings.title), m_settings(settings)
 {
-    // Qt's own dialog on every desktop, Windows too: a desktop's dialog
-    // (Windows' IFileSaveDialog among them) answers for the name itself,
-    // with its own refusals and replace question, and Qt gives no way to
+    // Qt's own dialog: a Linux desktop's dialog answers for the name
+    // itself, reads quotes in it as a list of names, and Qt gives no way to
     // refuse a name with the program's message while it stays open.
     setOption(DontUseNativeDialog);
     setOption(DontConfirmOverwrite);
     setAcceptMode(AcceptSave);
     setFileMode(AnyFile);
     setNameFilter(settings.filter);
-    setDirectory(startFolder());
+    setDirectory(SaveStartFolder());
     m_nameBox = findChild<QLineEdit *>(u"fileNameEdit"_s);
     if (auto *buttons = findChild<QDialogButtonBox *>(u"buttonBox"_s))
         m_saveButton = buttons->button(QDialogButtonBox::Save);
@@ -172,7 +172,7 @@ void SaveFileDialog::accept()
             return;
     }
     m_chosen = path;
-    lastFolder() = QFileInfo(path).absolutePath();
+    RememberSaveFolder(path);
     // Not QFileDialog::accept, which would read the name box again its own way.
     QDialog::accept(); // NOLINT(bugprone-parent-virtual-call)
 }

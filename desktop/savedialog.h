@@ -14,7 +14,8 @@ class QPushButton;
 // cannot be saved to is refused with a message over the dialog, which stays
 // open with the name as typed; an existing file is replaced only when the
 // user says Yes to a question that names it. A folder's name opens that
-// folder, as in every file dialog.
+// folder, as in every file dialog. (Windows has a dialog of its own that
+// does all this in the system's words: QtDesktop uses that there.)
 class SaveFileDialog : public QFileDialog {
 public:
     SaveFileDialog(QWidget *parent, const Desktop::SaveDialog &settings);
@@ -39,3 +40,11 @@ private:
 // What stops a save to path (absolute, the default suffix added): the
 // message that tells the user, or empty text when nothing does.
 QString SaveRefusal(const QString &path);
+
+// Where a save dialog opens: the folder the last save in this run went to,
+// while it is there; before that, the working folder (the home folder from
+// the menu, the shell's folder from a terminal), and on Windows, whose
+// Start-menu entries run a program in its own folder, Documents.
+QString SaveStartFolder();
+// Records the folder of a path saved to, for the next save dialog.
+void RememberSaveFolder(const QString &path);
