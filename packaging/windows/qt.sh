@@ -65,7 +65,7 @@ mkdir -p "$work/build"
     -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" \
     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake") >"$work/configure.log" 2>&1 ||
     { tail -40 "$work/configure.log" >&2; say "configuring Qt failed (log: $work/configure.log)"; exit 1; }
-say "building Qt for Windows (about 35 minutes on two cores; log: $work/build.log)"
+say "building Qt for Windows (35 to 45 minutes on two cores; log: $work/build.log)"
 nice -n 10 cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1 ||
     { tail -40 "$work/build.log" >&2; say "building Qt failed (log: $work/build.log)"; exit 1; }
 cmake --install "$work/build" >"$work/install.log" 2>&1
