@@ -108,7 +108,7 @@ QString SaveRefusal(const QString &path)
 }
 
 SaveFileDialog::SaveFileDialog(QWidget *parent, const Desktop::SaveDialog &settings)
-    : QFileDialog(parent, settings.title), m_settings(settings)
+    : QFileDialog(parent, settings.title, SaveStartFolder()), m_settings(settings)
 {
     // Qt's own dialog: a Linux desktop's dialog answers for the name
     // itself, reads quotes in it as a list of names, and Qt gives no way to
@@ -118,7 +118,6 @@ SaveFileDialog::SaveFileDialog(QWidget *parent, const Desktop::SaveDialog &setti
     setAcceptMode(AcceptSave);
     setFileMode(AnyFile);
     setNameFilter(settings.filter);
-    setDirectory(SaveStartFolder());
     m_nameBox = findChild<QLineEdit *>(u"fileNameEdit"_s);
     if (auto *buttons = findChild<QDialogButtonBox *>(u"buttonBox"_s))
         m_saveButton = buttons->button(QDialogButtonBox::Save);
