@@ -7,8 +7,9 @@
 # source of it, so the program's portraits are drawn at build time instead.
 #
 # The source comes through apt with a configuration of its own (its own
-# sources.list and state and cache folders under the cache), so the system's
-# apt sources are left as they are.
+# sources.list, naming the archive of the system's apt sources, and state and
+# cache folders under the cache), so the system's apt sources are left as
+# they are.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -43,11 +44,8 @@ fi
 work=$cache/work
 rm -rf "$work"
 mkdir -p "$work" "$cache/apt/lists/partial" "$cache/apt/archives/partial"
-cat >"$cache/apt/sources.list" <<SOURCES
-deb-src http://deb.debian.org/debian $codename main
-deb-src http://deb.debian.org/debian $codename-updates main
-deb-src http://deb.debian.org/debian-security $codename-security main
-SOURCES
+# The archive this machine's apt sources name, for source packages.
+"$here/../apt-sources.sh" deb-src "$codename" >"$cache/apt/sources.list"
 apt_private=(-o Dir::Etc::sourcelist="$cache/apt/sources.list" -o Dir::Etc::sourceparts=/nonexistent
     -o Dir::State::lists="$cache/apt/lists" -o Dir::State::status=/var/lib/dpkg/status
     -o Dir::Cache::archives="$cache/apt/archives" -o Dir::Cache::pkgcache="" -o Dir::Cache::srcpkgcache=""
