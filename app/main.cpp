@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/programwide.h"
+#include "app/translations.h"
 #include "desktop/desktop.h"
 #include "lifecycle/startup.h"
 
@@ -9,11 +10,13 @@
 
 int main(int argc, char *argv[])
 {
-    if (const int status = AnswerInformationOptions(argc, argv); status >= 0)
+    OpenStandardStreams();
+    if (const int status = AnswerBeforeStart(argc, argv); status >= 0)
         return status;
-    std::optional<DisplayGuard> noDisplay(std::in_place);
+    std::optional<DisplayGuard> noDisplay(std::in_place, argc, argv);
     QApplication app(argc, argv);
     noDisplay.reset();
+    UseDesktopLanguage();
     if (const int status = CheckRemainingOptions(); status != 0)
         return status;
 

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QPixmapCache>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStyle>
 
 void SetProgramWideSettings()
@@ -26,4 +28,18 @@ void SetProgramWideSettings()
     // is dropped: each Get sign and Back would add some 8 KB for good. The
     // few small pictures are drawn afresh instead.
     QPixmapCache::setCacheLimit(0);
+#ifndef Q_OS_WIN
+    // Qt's own dialogs keep what they remember (the file dialog's history,
+    // last folder and column widths) in settings of Qt's, a file of its own
+    // among the user's settings. The program's only stored state is its
+    // reminder's date: theirs is kept for the session alone, in the user's
+    // runtime folder, which the system empties when the session ends. (Qt
+    // has no way to keep its dialogs from writing; the program's own
+    // settings name their file and are not moved.)
+    const QString session = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!session.isEmpty()) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, session);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, session);
+    }
+#endif
 }

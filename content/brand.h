@@ -21,14 +21,11 @@ inline const QString SiteHost = u"www.lorvanesoftwares.com"_s;
 // Domain of the maker's discussion board, named on the slogan and the exit screen.
 inline const QString BoardDomain = u"lorvaneforum.com"_s;
 
-// The two promotion labels of both main windows, which share one place.
-inline const QString CoBrandCaption =
-    u"Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &  "
-    u"link here. See \"Help\" for details.Click Here for more info on co-branding."_s;
-inline const QString FullBrandCaption =
-    u"Home Business Opportunity. Start your own Internet business and make money online. Get this software fully "
-    u"branded for your website. Click here for more details."_s;
+// The texts below come in the language in use.
 
+// The two promotion labels of both main windows, which share one place.
+QString CoBrandCaption();
+QString FullBrandCaption();
 // The one-line slogan of the top strip of both main windows.
 QString Slogan();
 

@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/brand.h"
+#include "content/language.h"
 
 #include <QFile>
 
@@ -16,15 +17,30 @@ QString TextPath(QStringView stem)
     return u":/text/"_s + stem.toString() + u".txt"_s;
 }
 
-QString ReadText(QStringView stem)
+namespace {
+
+// Null when there is no such file.
+QString readFile(const QString &path)
 {
-    QFile file(TextPath(stem));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString text = QString::fromUtf8(file.readAll());
     while (text.endsWith(u'\n') || text.endsWith(u'\r'))
         text.chop(1);
     return text;
+}
+
+} // namespace
+
+QString ReadText(QStringView stem)
+{
+    if (!Language::IsEnglish()) {
+        const QString translated = readFile(u":/text/"_s + Language::Code() + u'/' + stem.toString() + u".txt"_s);
+        if (!translated.isNull())
+            return translated;
+    }
+    return readFile(TextPath(stem));
 }
 
 QString PortraitPath(QStringView stem)

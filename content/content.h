@@ -9,8 +9,10 @@ namespace Content {
 
 // Resource path of a text file under content/text, e.g. TextPath(u"geb-deity").
 QString TextPath(QStringView stem);
-// The text of a compiled-in text file, without a trailing line break an
-// editor may have added. Empty when there is no such file.
+// The text of a compiled-in text file in the language in use (its
+// translation under content/text/<language>, where there is one), without
+// a trailing line break an editor may have added. Empty when there is no
+// such file.
 QString ReadText(QStringView stem);
 
 // Where the portraits are drawn from SVG at run time (KEMARIS_SVG), the

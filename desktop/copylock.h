@@ -2,44 +2,71 @@
 
 #include <QString>
 
-// The claim of a running copy of the program: a lock that the kernel holds
-// on a file for this process and drops the moment the process ends, however
-// it ends. No process ID or host name is written or read, so a lock left by
-// a copy that crashed, was killed, or had the same process ID as this one
-// (a fresh PID namespace gives every start the same) never stops a start;
-// only a copy that is running does.
+#include <memory>
+
+class QSocketNotifier;
+
+// The claim of a running copy of the program, which the system holds for
+// the process and drops the moment it ends, however it ends: no process ID
+// is written or read, so a claim left by a copy that crashed or was killed
+// never stops a start; only a copy that is running does.
 //
-// Nothing at the path is followed or opened in a way that can block: a
-// symbolic link, a named pipe or an empty folder there is not ours (only a
-// regular file is ever made) and is cleared away; a lock file made
-// unreadable is made readable again. The file is marked sticky, so that
-// cleaners of the runtime folder leave it alone while the copy runs, and it
-// is removed at the end only while it is still this copy's own.
+// On Linux the claim is a local socket in the kernel's abstract namespace,
+// named by the claim's name and the user's id: no file operation can remove
+// or replace it, and it is the same whatever the runtime or temporary
+// folders are. A socket of that name made by another user's process is not
+// this user's copy: it never stops a start, and then the claim falls back
+// to a lock file at the path. Nothing at that path is followed or opened
+// in a way that can block: a symbolic link, a named pipe or an empty folder
+// there is not ours (only a regular file is ever made) and is cleared
+// away, as is a file that is also linked elsewhere; a lock file of ours
+// made unreadable is made readable again. The lock file is marked sticky,
+// so that cleaners of the runtime folder leave it alone while the copy
+// runs, and it is removed at the end only while it is still this copy's own.
 //
-// On Windows the lock is a named mutex of the user's session instead
-// ("Local\\" and the path, its backslashes written as slashes), made and
-// opened in one step; the system closes it with its process however the
-// process ends, so nothing is left behind and no file or folder is needed.
+// On Windows the claim is a named mutex of the user's session ("Local\" and
+// the claim's name), made and opened in one step; the system closes it with
+// its process however the process ends, and the installer looks for it.
 class CopyLock {
 public:
     enum class Outcome {
-        Taken,             // this process holds the lock now (also when it already did)
-        HeldByRunningCopy, // another running process holds it
-        Unavailable,       // the path cannot be made a lock (no folder, a folder with files in it, no room)
+        Taken,             // this process holds the claim now (also when it already did)
+        HeldByRunningCopy, // another running copy of this user's holds it
+        Unavailable,       // no claim can be made (the path cannot be a lock, the system refuses)
     };
 
-    explicit CopyLock(QString path);
+    CopyLock(QString name, QString path);
     ~CopyLock();
     CopyLock(const CopyLock &) = delete;
     CopyLock &operator=(const CopyLock &) = delete;
 
+    QString name() const { return m_name; }
     QString path() const { return m_path; }
     Outcome take();
-    bool isHeld() const { return m_held >= 0; }
-    // Lets go of the lock, removing the file if it is still the one locked.
+    bool isHeld() const { return m_claim >= 0 || m_file >= 0; }
+    // Lets go of the claim, removing the lock file if it is still the one locked.
     void release();
 
 private:
+    Outcome takeClaim();
+    Outcome takeFile();
+
+    QString m_name;
     QString m_path;
-    qintptr m_held = -1; // the locked file's descriptor; on Windows the mutex's handle
+    qintptr m_claim = -1; // the listening socket; on Windows the mutex's handle
+    qintptr m_file = -1;  // the locked file's descriptor, where the socket could not be had
+    // Answers the copies that look at the claim, so that they never pile up.
+    std::unique_ptr<QSocketNotifier> m_answer;
 };
+
+// The claim of the program's copies: its application id and, on Linux, the
+// display session the program shows on, so that one copy runs per user and
+// display session.
+QString SingleCopyName();
+// Where the lock file goes where the claim falls back to one: the user's
+// own runtime folder, or the application's data folder when there is none.
+// Unused on Windows.
+QString SingleCopyLockPath();
+// The claim that keeps a second copy from running, held for the life of
+// the first.
+CopyLock &SingleCopyLock();

@@ -5,6 +5,7 @@
 #include "desktop/settingsfile.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -17,6 +18,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 Desktop *installed = nullptr;
+
+// How long a launcher's failure to open a page is told: a launcher that
+// cannot start a browser says so within this time.
+constexpr int BrowserVerdictMs = 3000;
 
 // While the browser is being started: the texts to keep out of anything Qt
 // prints, and where its messages went before.
@@ -157,8 +162,11 @@ void QtDesktop::openAddressWatched(const QUrl &address, std::function<void()> fa
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // The desktop's own launcher, the one Qt would start, but started here
     // so that its end is seen: it ends with an error when it cannot open
-    // the address. It may also run as long as the browser it starts: it is
-    // never waited for, and left running when the program ends.
+    // the address. Without a desktop environment it runs the browser itself
+    // and ends only with it, maybe with an error minutes later: a failure
+    // is told only while it comes promptly; after that the page has been
+    // open, and the request counts as delivered. It is never waited for,
+    // and left running when the program ends.
     if (const QString launcher = QStandardPaths::findExecutable(u"xdg-open"_s); !launcher.isEmpty()) {
         auto *process = new QProcess;
         process->setProgram(launcher);
@@ -166,9 +174,10 @@ void QtDesktop::openAddressWatched(const QUrl &address, std::function<void()> fa
         process->setStandardInputFile(QProcess::nullDevice());
         process->setStandardOutputFile(QProcess::nullDevice());
         process->setStandardErrorFile(QProcess::nullDevice());
+        const QDeadlineTimer prompt(BrowserVerdictMs);
         QObject::connect(process, &QProcess::finished, process,
-                         [process, failed](int exitCode, QProcess::ExitStatus status) {
-                             if (exitCode != 0 || status != QProcess::NormalExit)
+                         [process, failed, prompt](int exitCode, QProcess::ExitStatus status) {
+                             if ((exitCode != 0 || status != QProcess::NormalExit) && !prompt.hasExpired())
                                  failed();
                              process->deleteLater();
                          });

@@ -53,8 +53,9 @@ public:
     virtual void openAddress(const QUrl &address) = 0;
     // The same, watched, for an address that carries what the user typed:
     // what the launcher says (it names the address) is kept out of the
-    // terminal and any log, and failed runs, now or later, when no browser
-    // could be started or the launcher reports that it could not open it.
+    // terminal and any log, and failed runs when no browser could be
+    // started or the launcher reports promptly (within a few seconds) that
+    // it could not open it.
     virtual void openAddressWatched(const QUrl &address, std::function<void()> failed) = 0;
     virtual QDate today() = 0;
     // The per-user settings store: one text per application, section and key;

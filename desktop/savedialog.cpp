@@ -1,5 +1,6 @@
 #include "desktop/savedialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
@@ -57,6 +58,11 @@ bool canCreateIn(const QString &folder)
     return probe.open();
 }
 
+QString text(const char *source)
+{
+    return QCoreApplication::translate("SaveDialog", source);
+}
+
 QString withHome(const QString &typed)
 {
     if (typed == u"~"_s || typed.startsWith(u"~/"_s))
@@ -91,19 +97,28 @@ QString SaveRefusal(const QString &path)
     const QString shownFolder = QDir::toNativeSeparators(folderPath);
     const QString shownPath = QDir::toNativeSeparators(path);
     if (!folder.isDir())
-        return shownFolder + u"\nThis folder does not exist. Check the name and try again."_s;
+        return text(QT_TRANSLATE_NOOP("SaveDialog", "%1\nThis folder does not exist. Check the name and try again."))
+            .arg(shownFolder);
     if (QFile::encodeName(file.fileName()).size() > longestName(folderPath))
-        return file.fileName() + u"\nThis file name is too long. Try again with a shorter name."_s;
+        return text(QT_TRANSLATE_NOOP("SaveDialog", "%1\nThis file name is too long. Try again with a shorter name."))
+            .arg(file.fileName());
     if (file.isDir())
-        return shownPath + u"\nThis is a folder. Try again with a file name."_s;
+        return text(QT_TRANSLATE_NOOP("SaveDialog", "%1\nThis is a folder. Try again with a file name."))
+            .arg(shownPath);
     // A named pipe, a device, a socket (also behind a link): saving would
     // hang on it or put a file in its place.
     if (file.exists() && !file.isFile())
-        return shownPath + u"\nThis is not a file a report can be saved to. Try again with a different name."_s;
+        return text(QT_TRANSLATE_NOOP("SaveDialog", "%1\nThis is not a file a report can be saved to. Try again with "
+                                                    "a different name."))
+            .arg(shownPath);
     if (file.exists() && readOnly(file))
-        return shownPath + u"\nThis file is read-only. Try again with a different file name."_s;
+        return text(QT_TRANSLATE_NOOP("SaveDialog", "%1\nThis file is read-only. Try again with a different file "
+                                                    "name."))
+            .arg(shownPath);
     if (readOnly(folder) || !canCreateIn(folderPath))
-        return shownFolder + u"\nThis folder is write-protected. Try again with a different folder."_s;
+        return text(QT_TRANSLATE_NOOP("SaveDialog", "%1\nThis folder is write-protected. Try again with a different "
+                                                    "folder."))
+            .arg(shownFolder);
     return {};
 }
 
@@ -157,16 +172,39 @@ void SaveFileDialog::accept()
         m_nameBox->clear();
         return;
     }
+    // A wildcard shows the files it matches, as in every file dialog: no
+    // file is named that way by mistake.
+    if (const QFileInfo pattern(path); pattern.fileName().contains(u'*') || pattern.fileName().contains(u'?')) {
+        if (QFileInfo(pattern.absolutePath()).isDir())
+            setDirectory(pattern.absolutePath());
+        setNameFilters({m_settings.filter, pattern.fileName()});
+        selectNameFilter(pattern.fileName());
+        return;
+    }
     if (QFileInfo(path).suffix().isEmpty() && !path.endsWith(u'.') && !m_settings.defaultSuffix.isEmpty())
         path += u'.' + m_settings.defaultSuffix;
 
     Desktop &desktop = Desktop::current();
-    if (const QString refusal = SaveRefusal(path); !refusal.isEmpty()) {
+    // A link is saved through, as to the file it points to; where that does
+    // not exist yet, the report would land elsewhere than the folder shown,
+    // so the user is asked, and told where.
+    const QFileInfo link(path);
+    const QString target = link.isSymLink() && !link.exists() ? link.symLinkTarget() : QString();
+    if (const QString refusal = SaveRefusal(target.isEmpty() ? path : target); !refusal.isEmpty()) {
         desktop.message(this, refusal, Desktop::Icon::Warning);
         return;
     }
-    if (m_settings.confirmOverwrite && QFileInfo::exists(path)) {
-        const QString question = QDir::toNativeSeparators(path) + u" already exists.\nDo you want to replace it?"_s;
+    if (!target.isEmpty()) {
+        const QString question =
+            text(QT_TRANSLATE_NOOP("SaveDialog",
+                                   "%1\nis a link to %2, which does not exist yet.\nDo you want to save the report "
+                                   "there?"))
+                .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(target));
+        if (desktop.message(this, question, Desktop::Icon::Warning, Desktop::Buttons::YesNo) != Desktop::Answer::Yes)
+            return;
+    } else if (m_settings.confirmOverwrite && QFileInfo::exists(path)) {
+        const QString question = text(QT_TRANSLATE_NOOP("SaveDialog", "%1 already exists.\nDo you want to replace it?"))
+                                     .arg(QDir::toNativeSeparators(path));
         if (desktop.message(this, question, Desktop::Icon::Warning, Desktop::Buttons::YesNo) != Desktop::Answer::Yes)
             return;
     }

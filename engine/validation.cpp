@@ -1,9 +1,11 @@
 #include "engine/validation.h"
 
+#include <QCoreApplication>
+
 namespace {
-ValidationResult refused(const QString &message, FocusTarget focus = FocusTarget::Unchanged)
+ValidationResult refused(const char *message, FocusTarget focus = FocusTarget::Unchanged)
 {
-    return {false, message, focus};
+    return {false, QCoreApplication::translate("Validation", message), focus};
 }
 } // namespace
 
@@ -32,7 +34,33 @@ ValidationResult CheckPersonalDetails(const QString &firstName, const QString &l
     return ValidationResult::Accepted();
 }
 
-KeyFilterResult FilterNameKey(char16_t code)
+namespace {
+
+// Whether a character is a letter of the language's alphabet beyond A to Z.
+bool isLetterOf(QStringView language, char16_t code)
+{
+    if (language == u"ar")
+        return (code >= 0x0621 && code <= 0x063A) || (code >= 0x0641 && code <= 0x064A); // hamza to yeh
+    // The small letters; their capitals are letters as well.
+    const struct {
+        QStringView language;
+        QStringView letters;
+    } alphabets[] = {
+        {u"de", u"äöüß"},
+        {u"es", u"áéíóúüñ"},
+        {u"fr", u"àâæçéèêëîïôœùûüÿ"},
+        {u"pt_BR", u"áâãàçéêíóôõú"},
+    };
+    for (const auto &alphabet : alphabets) {
+        if (alphabet.language == language)
+            return alphabet.letters.contains(QChar(code).toLower());
+    }
+    return false;
+}
+
+} // namespace
+
+KeyFilterResult FilterNameKey(char16_t code, QStringView language)
 {
     constexpr char16_t backspace = 8, enter = 13, space = 32;
     if (code >= u'A' && code <= u'Z')
@@ -41,5 +69,7 @@ KeyFilterResult FilterNameKey(char16_t code)
         return {true, static_cast<char16_t>(code - 32), {}};
     if (code == backspace || code == enter || code == space)
         return {true, code, {}};
-    return {false, 0, ValidationMessage::OnlyAlphabet};
+    if (isLetterOf(language, code))
+        return {true, QChar(code).toUpper().unicode(), {}}; // a script without capitals keeps its letters
+    return {false, 0, QCoreApplication::translate("Validation", ValidationMessage::OnlyAlphabet)};
 }

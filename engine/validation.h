@@ -6,13 +6,13 @@
 // Pure functions: the window reads its controls, asks these, and shows the
 // message and moves the focus as answered.
 
+// The messages, translated where they are told (context "Validation").
 namespace ValidationMessage {
-using namespace Qt::Literals::StringLiterals;
-inline const QString FirstNameMissing = u"Please Enter First Name!"_s;
-inline const QString LastNameMissing = u"Please Enter Last Name !"_s;
-inline const QString NoSuchDay = u"Please Enter Correct Date !"_s;
-inline const QString NotLeapYear = u"Please Enter Correct Date Or Month!"_s;
-inline const QString OnlyAlphabet = u"Please Enter Only Alphabet"_s;
+inline constexpr const char *FirstNameMissing = QT_TRANSLATE_NOOP("Validation", "Please Enter First Name!");
+inline constexpr const char *LastNameMissing = QT_TRANSLATE_NOOP("Validation", "Please Enter Last Name !");
+inline constexpr const char *NoSuchDay = QT_TRANSLATE_NOOP("Validation", "Please Enter Correct Date !");
+inline constexpr const char *NotLeapYear = QT_TRANSLATE_NOOP("Validation", "Please Enter Correct Date Or Month!");
+inline constexpr const char *OnlyAlphabet = QT_TRANSLATE_NOOP("Validation", "Please Enter Only Alphabet");
 } // namespace ValidationMessage
 
 enum class FocusTarget { Unchanged, FirstName, LastName };
@@ -43,4 +43,7 @@ struct KeyFilterResult {
 
 // The filter on typed keys in the name boxes: letters (small ones made
 // capital), space, Backspace and Enter go through; anything else is refused.
-KeyFilterResult FilterNameKey(char16_t code);
+// The letters are A to Z, and in a window in another language (named as
+// its translation is, "de", "pt_BR") the letters of that language's
+// alphabet as well (ä, ß, ñ, ç, ã; the Arabic letters).
+KeyFilterResult FilterNameKey(char16_t code, QStringView language = {});

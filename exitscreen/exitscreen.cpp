@@ -88,23 +88,23 @@ ExitScreen::ExitScreen()
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Check1 = Place(new QCheckBox(u"Click Here To Visit "_s + Brand::BoardDomain + u" Now"_s, this), "Check1", 30, 2040,
-                   7185, 555);
+    auto *Check1 = Place(new QCheckBox(tr("Click Here To Visit %1 Now").arg(Brand::BoardDomain), this), "Check1", 30,
+                         2040, 7185, 555);
     Check1->setFont(Verdana(14.25));
     SetTextColor(Check1, Colors::CheckBlue);
     Check1->setCursor(Qt::PointingHandCursor);
 
-    cmdClose = Place(PlainButton(u"E&xit"_s, this), "cmdClose", 6000, 2760, 1245, 375);
+    cmdClose = Place(PlainButton(tr("E&xit"), this), "cmdClose", 6000, 2760, 1245, 375);
     ClickAtOnceOnAccessKey(cmdClose);
     cmdClose->setAutoDefault(true); // Enter presses the focused button, as Space does
 
-    Frame2 = Place(navyFrame(this, u"Refer A Friend"_s), "Frame2", 120, 3240, 7065, 1455);
-    txtName = Place(formBox(Frame2, ReferAFriendPlaceholder::YourName), "txtName", 85, 360, 3375, 285);
-    txtEmail = Place(formBox(Frame2, ReferAFriendPlaceholder::YourEmail), "txtEmail", 3600, 360, 3375, 285);
-    txtFriendName = Place(formBox(Frame2, ReferAFriendPlaceholder::FriendName), "txtFriendName", 85, 720, 3375, 285);
+    auto *Frame2 = Place(navyFrame(this, tr("Refer A Friend")), "Frame2", 120, 3240, 7065, 1455);
+    txtName = Place(formBox(Frame2, ReferAFriendPlaceholder::YourName()), "txtName", 85, 360, 3375, 285);
+    txtEmail = Place(formBox(Frame2, ReferAFriendPlaceholder::YourEmail()), "txtEmail", 3600, 360, 3375, 285);
+    txtFriendName = Place(formBox(Frame2, ReferAFriendPlaceholder::FriendName()), "txtFriendName", 85, 720, 3375, 285);
     txtFriendEmail =
-        Place(formBox(Frame2, ReferAFriendPlaceholder::FriendEmail), "txtFriendEmail", 3600, 720, 3375, 285);
-    cmdSubmit = Place(PlainButton(u"Refer A Friend &Now"_s, Frame2), "cmdSubmit", 1920, 1080, 3375, 285);
+        Place(formBox(Frame2, ReferAFriendPlaceholder::FriendEmail()), "txtFriendEmail", 3600, 720, 3375, 285);
+    auto *cmdSubmit = Place(PlainButton(tr("Refer A Friend &Now"), Frame2), "cmdSubmit", 1920, 1080, 3375, 285);
     cmdSubmit->setFont(Verdana(8.25, true));
     ClickAtOnceOnAccessKey(cmdSubmit);
     cmdSubmit->setAutoDefault(true);
@@ -113,20 +113,20 @@ ExitScreen::ExitScreen()
     txtMessage->setFont(Verdana(8.25));
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage->setTabChangesFocus(true);
-    txtMessage->setAccessibleName(ReferAFriendPlaceholder::YourMessage);
-    txtName->setAccessibleName(ReferAFriendPlaceholder::YourName);
-    txtEmail->setAccessibleName(ReferAFriendPlaceholder::YourEmail);
-    txtFriendName->setAccessibleName(ReferAFriendPlaceholder::FriendName);
-    txtFriendEmail->setAccessibleName(ReferAFriendPlaceholder::FriendEmail);
+    txtMessage->setAccessibleName(ReferAFriendPlaceholder::YourMessage());
+    txtName->setAccessibleName(ReferAFriendPlaceholder::YourName());
+    txtEmail->setAccessibleName(ReferAFriendPlaceholder::YourEmail());
+    txtFriendName->setAccessibleName(ReferAFriendPlaceholder::FriendName());
+    txtFriendEmail->setAccessibleName(ReferAFriendPlaceholder::FriendEmail());
 
-    Frame6 = Place(navyFrame(this, u"Download "_s + Brand::MakerName), "Frame6", 7320, 120, 3735, 4575);
-    Label3 = Place(new QLabel(Content::ExitPromoText(), Frame6), "Label3", 120, 360, 3495, 3855);
+    auto *Frame6 = Place(navyFrame(this, tr("Download %1").arg(Brand::MakerName)), "Frame6", 7320, 120, 3735, 4575);
+    auto *Label3 = Place(new QLabel(Content::ExitPromoText(), Frame6), "Label3", 120, 360, 3495, 3855);
     Label3->setFont(Verdana(9));
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColor(Label3, Colors::White);
-    lblGoToHome =
-        Place(new LinkLabel(u"Click Here To Visit "_s + Brand::MakerName, Frame6), "lblGoToHome", 75, 4250, 3585, 210);
+    auto *lblGoToHome = Place(new LinkLabel(tr("Click Here To Visit %1").arg(Brand::MakerName), Frame6), "lblGoToHome",
+                              75, 4250, 3585, 210);
     lblGoToHome->setFont(Verdana(9, true, true));
     SetTextColor(lblGoToHome, Colors::Yellow);
     lblGoToHome->adjustSize(); // sizes itself to its text
@@ -140,7 +140,7 @@ ExitScreen::ExitScreen()
     }
 
     connect(cmdClose, &QPushButton::clicked, this, &ExitScreen::exitRequested);
-    connect(Check1, &QCheckBox::clicked, this, [this](bool ticked) {
+    connect(Check1, &QCheckBox::clicked, this, [Check1](bool ticked) {
         if (!ticked)
             return;
         Check1->setChecked(false); // the box never stays ticked
@@ -157,6 +157,7 @@ ExitScreen::ExitScreen()
 
     setWindowFlags(FixedWindowFlags);
     setFixedSize(TwipsRect(0, 0, 11115, 4725).size());
+    LayOut(this);
 }
 
 ExitScreenKeptOffScreen::ExitScreenKeptOffScreen()
@@ -190,15 +191,16 @@ void ExitScreen::formLoad()
     const QString caption = Brand::WindowCaption;
     setWindowTitle(caption);
     lblNagScreen2Caption->setText(caption);
-    lblNagScreen2Caption->adjustSize(); // sizes itself to its text
+    SizeToText(lblNagScreen2Caption);
     const QIcon &icon = ProgramIcon();
     setWindowIcon(icon);
     picNagscreen2Icon->setPixmap(icon.pixmap(32, 32));
     // txtMessage's text at load ends with a line break, unlike its placeholder.
-    setText(txtMessage, ReferAFriendPlaceholder::YourMessage + u"\r\n"_s);
+    setText(txtMessage, ReferAFriendPlaceholder::YourMessage() + u"\r\n"_s);
 
     Random::SeedFromClock();
     Label2->setText(AppealText(Random::Next()));
+    FitText(Label2);
 
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setAttribute(Qt::WA_ShowWithoutActivating, true);
@@ -246,19 +248,19 @@ QString ExitScreen::placeholderOf(QWidget *box) const
 {
     using namespace ReferAFriendPlaceholder;
     if (box == txtName)
-        return YourName;
+        return YourName();
     if (box == txtEmail)
-        return YourEmail;
+        return YourEmail();
     if (box == txtMessage)
-        return YourMessage;
+        return YourMessage();
     if (box == txtFriendName)
-        return FriendName;
-    return FriendEmail;
+        return FriendName();
+    return FriendEmail();
 }
 
 void ExitScreen::refuseSpace(QWidget *box)
 {
-    Desktop::current().message(this, u"Email Address Cannot Contain Space"_s, Desktop::Icon::Critical);
+    Desktop::current().message(this, tr("Email Address Cannot Contain Space"), Desktop::Icon::Critical);
     box->setFocus();
 }
 
@@ -331,10 +333,10 @@ void ExitScreen::cmdSubmit_Click()
     const QString email = strYourEmail, friendEmail = strFriendEmail;
     QString fault;
     if (friendEmail == email)
-        fault = u"Please Enter Distinct Email Addresses"_s;
+        fault = tr("Please Enter Distinct Email Addresses");
     else if (!email.contains(u'@') || !friendEmail.contains(u'@') || !email.contains(u'.') ||
              !friendEmail.contains(u'.'))
-        fault = u"Please Enter Proper Email Address"_s;
+        fault = tr("Please Enter Proper Email Address");
     if (!fault.isEmpty()) {
         Desktop::current().message(this, fault, Desktop::Icon::Critical);
         return;

@@ -4,12 +4,10 @@
 
 #include <QWidget>
 
-class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class LinkLabel;
 
 // Which appeal text the exit screen shows for a random r in [0, 1).
 QString AppealText(float r);
@@ -63,16 +61,10 @@ private:
     QLabel *picNagscreen2Icon = nullptr;
     QLabel *lblNagScreen2Caption = nullptr;
     QLabel *Label2 = nullptr;
-    QCheckBox *Check1 = nullptr;
     QPushButton *cmdClose = nullptr;
-    QWidget *Frame2 = nullptr;
     QLineEdit *txtName = nullptr;
     QLineEdit *txtEmail = nullptr;
     QLineEdit *txtFriendName = nullptr;
     QLineEdit *txtFriendEmail = nullptr;
-    QPushButton *cmdSubmit = nullptr;
     QPlainTextEdit *txtMessage = nullptr;
-    QWidget *Frame6 = nullptr;
-    QLabel *Label3 = nullptr;
-    LinkLabel *lblGoToHome = nullptr;
 };

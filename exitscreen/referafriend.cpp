@@ -4,6 +4,7 @@
 #include "desktop/webpages.h"
 #include "forms/registry.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
@@ -14,6 +15,53 @@ QString strYourMessage;
 QString strFriendName;
 QString strFriendEmail;
 QString strTellAFriendURL;
+
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("ReferAFriend", source);
+}
+
+} // namespace
+
+namespace ReferAFriendPlaceholder {
+QString YourName()
+{
+    return text(QT_TRANSLATE_NOOP("ReferAFriend", "Your Name"));
+}
+QString YourEmail()
+{
+    return text(QT_TRANSLATE_NOOP("ReferAFriend", "Your Email Address"));
+}
+QString YourMessage()
+{
+    return text(QT_TRANSLATE_NOOP("ReferAFriend", "Your Message"));
+}
+QString FriendName()
+{
+    return text(QT_TRANSLATE_NOOP("ReferAFriend", "Friend's Name"));
+}
+QString FriendEmail()
+{
+    return text(QT_TRANSLATE_NOOP("ReferAFriend", "Friend's Email Address"));
+}
+} // namespace ReferAFriendPlaceholder
+
+namespace ReferAFriendMessage {
+QString TooLong()
+{
+    // Whatever made it long (a name, an address, or the message box that
+    // Tab reaches below the form), what was typed is to be shortened.
+    return text(QT_TRANSLATE_NOOP("ReferAFriend", "Your referral is too long to be sent. Please shorten what you "
+                                                  "have typed and try again."));
+}
+QString NoBrowser()
+{
+    return text(QT_TRANSLATE_NOOP("ReferAFriend", "The web page could not be opened. Please check that a web "
+                                                  "browser is installed and chosen as your default browser."));
+}
+} // namespace ReferAFriendMessage
 
 QString TrimSpaces(const QString &text)
 {
@@ -40,19 +88,19 @@ QString ReferralFault(const QString &yourName, const QString &yourEmail, const Q
     using namespace ReferAFriendPlaceholder;
     const struct {
         const QString &value;
-        const QString &placeholder;
-        QString message;
+        QString placeholder;
+        const char *message;
     } checks[] = {
-        {yourName, YourName, u"Please Enter Your Name"_s},
-        {yourEmail, YourEmail, u"Please Enter Your Email"_s},
-        {yourMessage, YourMessage, u"Please Enter Your Message"_s},
-        {friendName, FriendName, u"Please Enter Your Friend's Name"_s},
-        {friendEmail, FriendEmail, u"Please Enter Your Friend's Email"_s},
+        {yourName, YourName(), QT_TRANSLATE_NOOP("ReferAFriend", "Please Enter Your Name")},
+        {yourEmail, YourEmail(), QT_TRANSLATE_NOOP("ReferAFriend", "Please Enter Your Email")},
+        {yourMessage, YourMessage(), QT_TRANSLATE_NOOP("ReferAFriend", "Please Enter Your Message")},
+        {friendName, FriendName(), QT_TRANSLATE_NOOP("ReferAFriend", "Please Enter Your Friend's Name")},
+        {friendEmail, FriendEmail(), QT_TRANSLATE_NOOP("ReferAFriend", "Please Enter Your Friend's Email")},
     };
     for (const auto &check : checks) {
         const QString trimmed = TrimSpaces(check.value);
         if (trimmed.isEmpty() || trimmed == check.placeholder)
-            return check.message;
+            return text(check.message);
     }
     return {};
 }
@@ -74,8 +122,8 @@ void SubmitTellAFriend()
     // it, the user is told, and the form keeps what was typed.
     const QUrl request = WebAddress(strTellAFriendURL);
     if (request.toEncoded().size() > MaxReferralLength) {
-        tell(ReferAFriendMessage::TooLong);
+        tell(ReferAFriendMessage::TooLong());
         return;
     }
-    Desktop::current().openAddressWatched(request, [tell] { tell(ReferAFriendMessage::NoBrowser); });
+    Desktop::current().openAddressWatched(request, [tell] { tell(ReferAFriendMessage::NoBrowser()); });
 }

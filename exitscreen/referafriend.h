@@ -11,13 +11,14 @@ extern QString strFriendName;
 extern QString strFriendEmail;
 extern QString strTellAFriendURL; // the last request address
 
+// What each box of the form holds until something is typed in it, in the
+// language in use; the checks compare the values with these.
 namespace ReferAFriendPlaceholder {
-using namespace Qt::Literals::StringLiterals;
-inline const QString YourName = u"Your Name"_s;
-inline const QString YourEmail = u"Your Email Address"_s;
-inline const QString YourMessage = u"Your Message"_s;
-inline const QString FriendName = u"Friend's Name"_s;
-inline const QString FriendEmail = u"Friend's Email Address"_s;
+QString YourName();
+QString YourEmail();
+QString YourMessage();
+QString FriendName();
+QString FriendEmail();
 } // namespace ReferAFriendPlaceholder
 
 // The longest request (percent-encoded) handed to a browser. Common web
@@ -27,13 +28,10 @@ inline const QString FriendEmail = u"Friend's Email Address"_s;
 inline constexpr qsizetype MaxReferralLength = 8000;
 
 namespace ReferAFriendMessage {
-using namespace Qt::Literals::StringLiterals;
 // Told when the request would be longer than a browser and a web server take.
-inline const QString TooLong = u"Your referral is too long to be sent. Please shorten the names and e-mail "
-                               u"addresses and try again."_s;
+QString TooLong();
 // Told when no browser could be started, or it could not open the request.
-inline const QString NoBrowser = u"The web page could not be opened. Please check that a web browser is installed "
-                                 u"and chosen as your default browser."_s;
+QString NoBrowser();
 } // namespace ReferAFriendMessage
 
 // Leading and trailing space characters removed; tabs and line breaks stay.

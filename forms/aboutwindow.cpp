@@ -17,44 +17,45 @@ AboutWindow::AboutWindow()
     setFont(Verdana(8.25));
     SetBackground(this, Colors::Charcoal);
 
-    picIcon = Place(new QLabel(this), "picIcon", 150, 120, 540, 540);
+    auto *picIcon = Place(new QLabel(this), "picIcon", 150, 120, 540, 540);
     picIcon->setPixmap(ProgramIcon().pixmap(32, 32));
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picIcon->setAccessibleName(Brand::ApplicationTitle);
 
-    Label2 = Place(new QLabel(Brand::WindowCaption, this), "Label2", 840, 240, 3135, 240);
+    auto *Label2 = Place(new QLabel(Brand::WindowCaption, this), "Label2", 840, 240, 3135, 240);
     Label2->setFont(Verdana(9.75, true));
     SetTextColor(Label2, Colors::White);
 
-    Label1 = Place(new QLabel(this), "Label1", 120, 720, 5865, 1575);
+    auto *Label1 = Place(new QLabel(this), "Label1", 120, 720, 5865, 1575);
     Label1->setText(Content::AboutText());
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColor(Label1, Colors::PaleYellow);
 
-    lblHomePage =
-        Place(new LinkLabel(u"Click here to visit "_s + Brand::SiteHost, this), "lblHomePage", 1920, 2347, 4050, 195);
+    auto *lblHomePage = Place(new LinkLabel(tr("Click here to visit %1").arg(Brand::SiteHost), this), "lblHomePage",
+                              1920, 2347, 4050, 195);
     lblHomePage->setFont(Verdana(8.25, false, true));
     SetTextColor(lblHomePage, Colors::Cyan);
 
-    Label3 = Place(new QLabel(u"Home Business Opportunity. Start your own Internet business and make "
-                              u"money online. Get this software fully branded for your website."_s,
-                              this),
-                   "Label3", 120, 2640, 5910, 585);
+    auto *Label3 = Place(new QLabel(tr("Home Business Opportunity. Start your own Internet business and make money "
+                                       "online. Get this software fully branded for your website."),
+                                    this),
+                         "Label3", 120, 2640, 5910, 585);
     Label3->setFont(Verdana(8.25, true));
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColor(Label3, Colors::PaleYellow);
 
-    lblCoBrand = Place(new LinkLabel(u"Click here for more details."_s, this), "lblCoBrand", 3480, 3240, 2355, 195);
+    auto *lblCoBrand =
+        Place(new LinkLabel(tr("Click here for more details."), this), "lblCoBrand", 3480, 3240, 2355, 195);
     lblCoBrand->setFont(Verdana(8.25, false, true));
     SetTextColor(lblCoBrand, Colors::Cyan);
 
-    Line2 = Named(new QWidget(this), "Line2");
+    auto *Line2 = Named(new QWidget(this), "Line2");
     Line2->setGeometry(QRect(QPoint(Twips(-60), Twips(3600)), QPoint(Twips(6090), Twips(3600))));
     SetBackground(Line2, Colors::White);
 
-    cmdOK = Place(PaintedButton(u"OK"_s, this, Colors::Sand, Colors::White), "cmdOK", 4650, 3720, 1260, 345);
+    auto *cmdOK = Place(PaintedButton(tr("OK"), this, Colors::Sand, Colors::White), "cmdOK", 4650, 3720, 1260, 345);
     // Enter and Esc both close the window through OK.
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -65,6 +66,7 @@ AboutWindow::AboutWindow()
     SetFocusOrder(this, {cmdOK});
 
     SetUpFixedWindow(this, TwipsRect(0, 0, 6030, 4080).size(), Brand::WindowCaption);
+    LayOut(this);
     setWindowFlag(Qt::Dialog);
     setModal(true);
     cmdOK->setFocus();

@@ -9,6 +9,7 @@
 
 class QGroupBox;
 class QIcon;
+class QLabel;
 class QObject;
 class QPushButton;
 class QWidget;
@@ -37,18 +38,38 @@ template <typename T> T *Named(T *object, const char *name)
     return object;
 }
 
+// Places a widget at a rectangle given in twips from its container's
+// corner: the left one, or in a right-to-left window the right one, once
+// LayOut has run.
+void PlaceInTwips(QWidget *widget, int left, int top, int width, int height);
+
 // Names the widget and places it at a rectangle given in twips.
 template <typename W> W *Place(W *widget, const char *name, int left, int top, int width, int height)
 {
-    Named(widget, name)->setGeometry(TwipsRect(left, top, width, height));
+    PlaceInTwips(Named(widget, name), left, top, width, height);
     return widget;
 }
+
+// Finishes the layout of a window whose controls are all placed and hold
+// their texts: a text longer than its room (a translation) first takes the
+// free room beside or below it, wrapping where it has room for more lines,
+// then a smaller font, so that nothing is cut; then, in a right-to-left
+// window, every placed control is mirrored into its container.
+void LayOut(QWidget *window);
+// The same for one control whose text has changed since.
+void FitText(QWidget *control);
+// Sizes a label to its text, keeping its leading edge (the left one, or the
+// right one in a right-to-left window) where it is.
+void SizeToText(QLabel *label);
 
 void SetBackground(QWidget *widget, const QColor &color);
 void SetTextColor(QWidget *widget, const QColor &color);
 // A fixed-size top-level window with caption, icon, close box and neither
 // minimise nor maximise button.
 void SetUpFixedWindow(QWidget *window, const QSize &size, const QString &caption);
+// Centres a window on its screen; one larger than the screen (a large
+// scale factor) lies at the screen's top left corner instead, so that its
+// title bar, menus and first controls stay within reach.
 void CentreOnScreen(QWidget *window);
 // Only the given controls under root take the focus, in the given order.
 void SetFocusOrder(QWidget *root, const QList<QWidget *> &order);

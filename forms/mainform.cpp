@@ -38,9 +38,9 @@ void MainForm::addPromotionStrip(const QColor &colour, TwipsPlace frame, TwipsPl
 {
     auto *strip = Place(new QFrame(m_client), "Frame5", frame.left, frame.top, frame.width, frame.height);
     SetBackground(strip, colour);
-    m_coBrand = Place(PromotionLabel(strip, Brand::CoBrandCaption), "lblCobrand", offers.left, offers.top, offers.width,
-                      offers.height);
-    m_fullBrand = Place(PromotionLabel(strip, Brand::FullBrandCaption), "lblFullBrand", offers.left, offers.top,
+    m_coBrand = Place(PromotionLabel(strip, Brand::CoBrandCaption()), "lblCobrand", offers.left, offers.top,
+                      offers.width, offers.height);
+    m_fullBrand = Place(PromotionLabel(strip, Brand::FullBrandCaption()), "lblFullBrand", offers.left, offers.top,
                         offers.width, offers.height);
     connect(m_coBrand, &LinkLabel::clicked, this, [] { OpenWebPage(WebPage::CoBrandPage); });
     connect(m_fullBrand, &LinkLabel::clicked, this, [] { OpenWebPage(WebPage::FullyBrandedPage); });

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "forms/registry.h"
-#include "forms/sitemenus.h"
 
 #include <QMainWindow>
 
@@ -10,7 +9,7 @@ class LinkLabel;
 // What the two main windows have in common: a fixed client area of a given
 // size in twips under the menu bar, the maker's Help menu, centring on the
 // first show, and closing by the close box as an unload.
-class MainForm : public QMainWindow, public FormHooks, public SiteMenus {
+class MainForm : public QMainWindow, public FormHooks {
     Q_OBJECT
 public:
     MainForm(FormKind kind, const char *name, const QColor &background);

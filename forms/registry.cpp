@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <array>
+#include <map>
 
 namespace {
 
@@ -15,12 +15,14 @@ struct Slot {
     quint64 loadOrder = 0;
 };
 
-std::array<Slot, 4> formSlots;
+// A slot for every kind that has ever been loaded: a new kind of window
+// needs no room made for it here.
+std::map<FormKind, Slot> formSlots;
 quint64 loadCounter = 0;
 
 Slot &slotOf(FormKind kind)
 {
-    return formSlots[static_cast<std::size_t>(kind)];
+    return formSlots[kind];
 }
 
 } // namespace
@@ -50,8 +52,8 @@ QWidget *loaded(FormKind kind)
 QList<FormKind> loadedKinds()
 {
     QList<FormKind> kinds;
-    for (const FormKind kind : {FormKind::PersonalDetails, FormKind::Report, FormKind::About, FormKind::ExitScreen}) {
-        if (isLoaded(kind))
+    for (const auto &[kind, slot] : formSlots) {
+        if (slot.widget)
             kinds.append(kind);
     }
     std::sort(kinds.begin(), kinds.end(),

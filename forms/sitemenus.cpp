@@ -4,23 +4,37 @@
 #include "forms/aboutwindow.h"
 #include "forms/formkit.h"
 
+#include <QCoreApplication>
 #include <QMenuBar>
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
 
-void SiteMenus::addSiteMenus(QMenuBar *bar, const QString &updateCaption, const char *separator1,
-                             const char *separator2)
+QString text(const char *source)
 {
-    mnuHelp = Named(bar->addMenu(u"&Help"_s), "mnuHelp");
-    mnuOnline = Named(mnuHelp->addAction(u"&Online Help"_s, [] { OpenWebPage(WebPage::HelpPage); }), "mnuOnline");
-    mnuVisit = Named(mnuHelp->addAction(u"&Visit Us Online"_s, [] { OpenWebPage(WebPage::HomePage); }), "mnuVisit");
-    Named(mnuHelp->addSeparator(), separator1);
-    mnuUpdate = Named(mnuHelp->addAction(updateCaption, [] { OpenWebPage(WebPage::DownloadPage); }), "mnuUpdate");
-    Named(mnuHelp->addSeparator(), separator2);
-    mnuAbout = Named(mnuHelp->addAction(u"&About Software"_s, [] { ShowAbout(); }), "mnuAbout");
+    return QCoreApplication::translate("SiteMenus", source);
+}
 
-    mnuDonate = Named(bar->addAction(u"&Donate"_s, [] { OpenWebPage(WebPage::DonatePage); }), "mnuDonate");
+} // namespace
+
+void AddSiteMenus(QMenuBar *bar, const QString &updateCaption, const char *separator1, const char *separator2)
+{
+    QMenu *mnuHelp = Named(bar->addMenu(text(QT_TRANSLATE_NOOP("SiteMenus", "&Help"))), "mnuHelp");
+    Named(mnuHelp->addAction(text(QT_TRANSLATE_NOOP("SiteMenus", "&Online Help")),
+                             [] { OpenWebPage(WebPage::HelpPage); }),
+          "mnuOnline");
+    Named(mnuHelp->addAction(text(QT_TRANSLATE_NOOP("SiteMenus", "&Visit Us Online")),
+                             [] { OpenWebPage(WebPage::HomePage); }),
+          "mnuVisit");
+    Named(mnuHelp->addSeparator(), separator1);
+    Named(mnuHelp->addAction(updateCaption, [] { OpenWebPage(WebPage::DownloadPage); }), "mnuUpdate");
+    Named(mnuHelp->addSeparator(), separator2);
+    Named(mnuHelp->addAction(text(QT_TRANSLATE_NOOP("SiteMenus", "&About Software")), [] { ShowAbout(); }), "mnuAbout");
+
+    Named(bar->addAction(text(QT_TRANSLATE_NOOP("SiteMenus", "&Donate")), [] { OpenWebPage(WebPage::DonatePage); }),
+          "mnuDonate");
     // Never available to the user.
-    mkmoney = Named(bar->addAction(u"Make Money &Online"_s, [] { OpenWebPage(WebPage::FullyBrandedPage); }), "mkmoney");
+    QAction *mkmoney = Named(bar->addAction(text(QT_TRANSLATE_NOOP("SiteMenus", "Make Money &Online")),
+                                            [] { OpenWebPage(WebPage::FullyBrandedPage); }),
+                             "mkmoney");
     mkmoney->setEnabled(false);
 }

@@ -1,8 +1,10 @@
 #include "input/personaldetailswindow.h"
 
+#include "content/language.h"
 #include "desktop/desktop.h"
 #include "engine/validation.h"
 #include "forms/formkit.h"
+#include "forms/sitemenus.h"
 #include "input/updatereminder.h"
 
 #include <QAbstractItemView>
@@ -114,30 +116,27 @@ PersonalDetailsWindow::PersonalDetailsWindow() : MainForm(FormKind::PersonalDeta
 
     addSloganStrip(Colors::Cream, {0, 0, 6615, 615}, {120, 120, 6360, 585}, false);
 
-    auto *details = Place(captionedFrame(client, u"Please Fill in Your Personal Details"_s, Colors::PaleYellow, true),
+    auto *details = Place(captionedFrame(client, tr("Please Fill in Your Personal Details"), Colors::PaleYellow, true),
                           "Frame1", 0, 600, 6615, 2535);
-    Frame1 = details;
-    auto *name = Place(captionedFrame(details, u"Your Name"_s, Colors::White, false), "Frame4", 80, 240, 3135, 1695);
-    Frame4 = name;
-    Label2 = Place(fieldLabel(name, u"*First Name:-"_s), "Label2", 75, 240, 1170, 285);
+    auto *name = Place(captionedFrame(details, tr("Your Name"), Colors::White, false), "Frame4", 80, 240, 3135, 1695);
+    auto *Label2 = Place(fieldLabel(name, tr("*First Name:-")), "Label2", 75, 240, 1170, 285);
     txtFName = Place(nameBox(name), "txtFName", 1320, 240, 1695, 285);
-    Label1 = Place(fieldLabel(name, u"Middle Name:-"_s), "Label1", 75, 720, 1245, 285);
+    auto *Label1 = Place(fieldLabel(name, tr("Middle Name:-")), "Label1", 75, 720, 1245, 285);
     txtMName = Place(nameBox(name), "txtMName", 1320, 720, 1695, 285);
-    Label3 = Place(fieldLabel(name, u"*Last Name:-"_s), "Label3", 75, 1200, 1155, 285);
+    auto *Label3 = Place(fieldLabel(name, tr("*Last Name:-")), "Label3", 75, 1200, 1155, 285);
     txtlName = Place(nameBox(name), "txtlName", 1320, 1200, 1695, 285);
 
     auto *birth =
-        Place(captionedFrame(details, u"Date Of Birth"_s, Colors::White, false), "Frame3", 3405, 240, 3135, 1695);
-    Frame3 = birth;
-    Label4 = Place(fieldLabel(birth, u"Date:-"_s), "Label4", 240, 255, 555, 195);
+        Place(captionedFrame(details, tr("Date Of Birth"), Colors::White, false), "Frame3", 3405, 240, 3135, 1695);
+    auto *Label4 = Place(fieldLabel(birth, tr("Date:-")), "Label4", 240, 255, 555, 195);
     cmbDate = Place(pickList(birth), "cmbDate", 1080, 240, 1335, 315);
-    Label5 = Place(fieldLabel(birth, u"Month:-"_s), "Label5", 240, 765, 660, 195);
+    auto *Label5 = Place(fieldLabel(birth, tr("Month:-")), "Label5", 240, 765, 660, 195);
     cmbMonth = Place(pickList(birth), "cmbMonth", 1080, 720, 1335, 315);
-    Label6 = Place(fieldLabel(birth, u"Year:-"_s), "Label6", 240, 1245, 540, 195);
+    auto *Label6 = Place(fieldLabel(birth, tr("Year:-")), "Label6", 240, 1245, 540, 195);
     cmbYear = Place(pickList(birth), "cmbYear", 1080, 1200, 1335, 315);
 
-    Command1 = Place(PaintedButton(u"Get my &Egyptian Astrology Sign"_s, details, Colors::Cream), "Command1", 80, 2040,
-                     6465, 375);
+    auto *Command1 = Place(PaintedButton(tr("Get my &Egyptian Astrology Sign"), details, Colors::Cream), "Command1", 80,
+                           2040, 6465, 375);
     Command1->setFont(Verdana(8.25, true));
     connect(Command1, &QPushButton::clicked, this, &PersonalDetailsWindow::Command1_Click);
 
@@ -160,19 +159,19 @@ PersonalDetailsWindow::PersonalDetailsWindow() : MainForm(FormKind::PersonalDeta
 
     buildMenus();
     fixClientSize(6615, 4125);
+    LayOut(this);
     txtFName->setFocus();
 }
 
 void PersonalDetailsWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    mnuFile = Named(bar->addMenu(u"&File"_s), "mnuFile");
-    mnuAstro =
-        Named(mnuFile->addAction(u"Get My &Egyptian Astrology Sign"_s, this, &PersonalDetailsWindow::Command1_Click),
-              "mnuAstro");
-    mnuExit = Named(mnuFile->addAction(u"E&xit"_s, this, [] { Forms::unload(FormKind::PersonalDetails); }), "mnuExit");
+    QMenu *mnuFile = Named(bar->addMenu(tr("&File")), "mnuFile");
+    Named(mnuFile->addAction(tr("Get My &Egyptian Astrology Sign"), this, &PersonalDetailsWindow::Command1_Click),
+          "mnuAstro");
+    Named(mnuFile->addAction(tr("E&xit"), this, [] { Forms::unload(FormKind::PersonalDetails); }), "mnuExit");
 
-    addSiteMenus(bar, u"Check for Software &Update"_s, "mnuHelp1", "mnuHelp2");
+    AddSiteMenus(bar, tr("Check for Software &Update"), "mnuHelp1", "mnuHelp2");
 }
 
 void PersonalDetailsWindow::formLoad()
@@ -183,8 +182,12 @@ void PersonalDetailsWindow::formLoad()
     for (int day = 1; day <= 31; ++day)
         days << QString::number(day);
     cmbDate->addItems(days);
-    cmbMonth->addItems({u"January"_s, u"February"_s, u"March"_s, u"April"_s, u"May"_s, u"June"_s, u"July"_s,
-                        u"August"_s, u"September"_s, u"October"_s, u"November"_s, u"December"_s});
+    // The months in the window's language: January to December in English.
+    QStringList months;
+    const QLocale language = Language::Current();
+    for (int month = 1; month <= 12; ++month)
+        months << language.standaloneMonthName(month, QLocale::LongFormat);
+    cmbMonth->addItems(months);
     QStringList years;
     for (int year = 1900; year <= 2099; ++year)
         years << QString::number(year);
@@ -283,7 +286,16 @@ bool PersonalDetailsWindow::filterNameKey(QLineEdit *box, QKeyEvent *event)
     // Alt with a key is an access key; one that no control claimed types nothing.
     if (event->modifiers().testFlag(Qt::AltModifier))
         return true;
-    return typeInto(box, code);
+    if (typeInto(box, code))
+        return true;
+    // Ctrl+H types a Backspace as the Backspace key does, which the box
+    // itself knows only as that key.
+    constexpr char16_t backspace = 8;
+    if (code == backspace && event->key() != Qt::Key_Backspace) {
+        box->backspace();
+        return true;
+    }
+    return false;
 }
 
 // Text finished in an input method (compose keys, an on-screen keyboard)
@@ -323,7 +335,7 @@ bool PersonalDetailsWindow::filterComposedText(QLineEdit *box, QInputMethodEvent
 // refusals when given, to be told later.
 bool PersonalDetailsWindow::typeInto(QLineEdit *box, char16_t code, QStringList *refusals)
 {
-    const KeyFilterResult result = FilterNameKey(code);
+    const KeyFilterResult result = FilterNameKey(code, Language::Code());
     if (!result.accepted) {
         if (refusals)
             refusals->append(result.message);

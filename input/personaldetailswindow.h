@@ -2,14 +2,10 @@
 
 #include "forms/mainform.h"
 
-class QAction;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QMenu;
 class QInputMethodEvent;
 class QKeyEvent;
-class QPushButton;
 
 // The personal-details window: names, birth date, and the button that gets
 // the sign.
@@ -46,24 +42,10 @@ private:
     bool filterComposedText(QLineEdit *box, QInputMethodEvent *event);
     bool typeInto(QLineEdit *box, char16_t code, QStringList *refusals = nullptr);
 
-    QWidget *Frame1 = nullptr; // group boxes and strips
-    QWidget *Frame3 = nullptr;
-    QWidget *Frame4 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label6 = nullptr;
     QLineEdit *txtFName = nullptr;
     QLineEdit *txtMName = nullptr;
     QLineEdit *txtlName = nullptr;
     QComboBox *cmbDate = nullptr;
     QComboBox *cmbMonth = nullptr;
     QComboBox *cmbYear = nullptr;
-    QPushButton *Command1 = nullptr;
-
-    QMenu *mnuFile = nullptr;
-    QAction *mnuAstro = nullptr;
-    QAction *mnuExit = nullptr;
 };

@@ -98,7 +98,9 @@ void RemindAboutUpdate()
         return;
 
     const Desktop::Answer answer = desktop.message(
-        nullptr, u"There maybe an update to this software available\rDo you want to check for an update?"_s,
+        nullptr,
+        QCoreApplication::translate(
+            "UpdateReminder", "There maybe an update to this software available\rDo you want to check for an update?"),
         Desktop::Icon::Information, Desktop::Buttons::YesNo);
     WriteSetting(application, SettingsSection, key, ScrambleText(ReminderDateText(today)));
     if (answer == Desktop::Answer::Yes)

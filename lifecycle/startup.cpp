@@ -1,7 +1,5 @@
 #include "lifecycle/startup.h"
 
-#include "content/brand.h"
-#include "content/project.h"
 #include "desktop/copylock.h"
 #include "desktop/desktop.h"
 #include "engine/random.h"
@@ -10,8 +8,7 @@
 #include "lifecycle/shutdown.h"
 #include "lifecycle/windows.h"
 
-#include <QDir>
-#include <QStandardPaths>
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -50,27 +47,6 @@ void CoBrand_Randomize()
     }
 }
 
-QString SingleCopyLockPath()
-{
-#ifdef Q_OS_WIN
-    return Project::ApplicationId;
-#else
-    // The runtime folder is the user's own (XDG_RUNTIME_DIR, mode 0700); a
-    // shared folder like /tmp would let others block or fake the lock.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    QDir().mkpath(folder);
-    return QDir(folder).filePath(u"kemaris.lock"_s);
-#endif
-}
-
-CopyLock &SingleCopyLock()
-{
-    static CopyLock lock(SingleCopyLockPath());
-    return lock;
-}
-
 bool StartUp()
 {
     // Only a lock that another running copy holds stops this one. One that
@@ -78,7 +54,8 @@ bool StartUp()
     // folder with files in it in its place) is no sign of another copy: the
     // program runs without it.
     if (SingleCopyLock().take() == CopyLock::Outcome::HeldByRunningCopy) {
-        Desktop::current().message(nullptr, u"Application is already running"_s, Desktop::Icon::Information);
+        Desktop::current().message(nullptr, QCoreApplication::translate("StartUp", "Application is already running"),
+                                   Desktop::Icon::Information);
         UnloadAllForms();
         return false;
     }

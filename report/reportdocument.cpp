@@ -1,5 +1,7 @@
 #include "report/reportdocument.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace ReportStyle {
@@ -18,30 +20,31 @@ QFont BaseFont()
 QList<ReportRun> ComposeReport(const SignProfile &profile, const QString &displayName)
 {
     const QString sectionEnd = ReportStyle::LineBreak.repeated(2);
+    // The headings in the language in use (context "Report").
     const struct {
-        QString heading;
+        const char *heading;
         const QString &value;
     } sections[] = {
-        {u"Your Egyptian Astrology Sign is :-"_s, displayName},
-        {u"Ruling Deity :-"_s, profile.RulingDeity},
-        {u"Appearance :-"_s, profile.Appearance},
-        {u"Sacred Animal :-"_s, profile.SacredAnimal},
-        {u"Keywords :-"_s, profile.Keywords},
-        {u"Compatible Signs :-"_s, profile.CompatibleSigns},
-        {u"Lucky Color for Male :-"_s, profile.LuckyColorMale},
-        {u"Lucky Color for Female :-"_s, profile.LuckyColorFemale},
-        {u"Polarity :-"_s, profile.Polarity},
-        {u"Role :-"_s, profile.Role},
-        {u"Corresponding Zodiac Sign :-"_s, profile.ZodiacSign},
-        {u"Description of God/ Goddess :-"_s, profile.DeityDescription},
-        {u"Characteristics of people under this Sign :-"_s, profile.Characteristics},
+        {QT_TRANSLATE_NOOP("Report", "Your Egyptian Astrology Sign is :-"), displayName},
+        {QT_TRANSLATE_NOOP("Report", "Ruling Deity :-"), profile.RulingDeity},
+        {QT_TRANSLATE_NOOP("Report", "Appearance :-"), profile.Appearance},
+        {QT_TRANSLATE_NOOP("Report", "Sacred Animal :-"), profile.SacredAnimal},
+        {QT_TRANSLATE_NOOP("Report", "Keywords :-"), profile.Keywords},
+        {QT_TRANSLATE_NOOP("Report", "Compatible Signs :-"), profile.CompatibleSigns},
+        {QT_TRANSLATE_NOOP("Report", "Lucky Color for Male :-"), profile.LuckyColorMale},
+        {QT_TRANSLATE_NOOP("Report", "Lucky Color for Female :-"), profile.LuckyColorFemale},
+        {QT_TRANSLATE_NOOP("Report", "Polarity :-"), profile.Polarity},
+        {QT_TRANSLATE_NOOP("Report", "Role :-"), profile.Role},
+        {QT_TRANSLATE_NOOP("Report", "Corresponding Zodiac Sign :-"), profile.ZodiacSign},
+        {QT_TRANSLATE_NOOP("Report", "Description of God/ Goddess :-"), profile.DeityDescription},
+        {QT_TRANSLATE_NOOP("Report", "Characteristics of people under this Sign :-"), profile.Characteristics},
     };
 
     QList<ReportRun> runs;
     runs.reserve(2 * std::size(sections));
     for (const auto &section : sections) {
         const bool last = &section == &sections[std::size(sections) - 1];
-        runs.append({section.heading, true, ReportStyle::HeadingColor});
+        runs.append({QCoreApplication::translate("Report", section.heading), true, ReportStyle::HeadingColor});
         // The report ends with one line break; every other section with a blank line.
         runs.append({section.value + (last ? ReportStyle::LineBreak : sectionEnd), false, ReportStyle::ValueColor});
     }

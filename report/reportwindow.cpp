@@ -4,6 +4,7 @@
 #include "desktop/desktop.h"
 #include "desktop/webpages.h"
 #include "forms/formkit.h"
+#include "forms/sitemenus.h"
 #include "report/richtextbox.h"
 #include "report/writereport.h"
 
@@ -30,7 +31,7 @@ ReportWindow::ReportWindow() : MainForm(FormKind::Report, "frmDisplay", Colors::
     addSloganStrip(Colors::Sand, {20, 0, 11160, 615}, {120, 135, 11280, 585}, true);
 
     RTB = Place(new RichTextBox(client), "RTB", 15, 650, 9210, 5295);
-    RTB->setAccessibleName(u"Report"_s);
+    RTB->setAccessibleName(tr("Report"));
 
     picGod = Place(new PictureBox(IMGList(), client), "picGod", 9360, 650, 1770, 2730);
     picGod->setPicture(SignNumber(Sign::TheNile));
@@ -40,12 +41,12 @@ ReportWindow::ReportWindow() : MainForm(FormKind::Report, "frmDisplay", Colors::
     lblGodName->setAlignment(Qt::AlignCenter);
     SetTextColor(lblGodName, Colors::PaleYellow);
 
-    Frame1 = Place(new QFrame(client), "Frame1", 9340, 4055, 1770, 1890);
+    auto *Frame1 = Place(new QFrame(client), "Frame1", 9340, 4055, 1770, 1890);
     SetBackground(Frame1, Colors::Slate);
-    cmdSave = Place(PaintedButton(u"&Save"_s, Frame1, Colors::Sand), "cmdSave", 360, 360, 1125, 345);
+    auto *cmdSave = Place(PaintedButton(tr("&Save"), Frame1, Colors::Sand), "cmdSave", 360, 360, 1125, 345);
     cmdSave->setFont(FormFont(u"MS Sans Serif"_s, 8.25));
-    cmdPrint = Place(PaintedButton(u"&Print"_s, Frame1, Colors::Sand), "cmdPrint", 360, 840, 1125, 345);
-    cmdBack = Place(PaintedButton(u"&Back"_s, Frame1, Colors::Sand), "cmdBack", 360, 1320, 1125, 345);
+    auto *cmdPrint = Place(PaintedButton(tr("&Print"), Frame1, Colors::Sand), "cmdPrint", 360, 840, 1125, 345);
+    auto *cmdBack = Place(PaintedButton(tr("&Back"), Frame1, Colors::Sand), "cmdBack", 360, 1320, 1125, 345);
     connect(cmdSave, &QPushButton::clicked, this, &ReportWindow::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &ReportWindow::cmdPrint_Click);
     connect(cmdBack, &QPushButton::clicked, this, &ReportWindow::cmdBack_Click);
@@ -59,24 +60,26 @@ ReportWindow::ReportWindow() : MainForm(FormKind::Report, "frmDisplay", Colors::
 
     buildMenus();
     fixClientSize(11190, 6720);
+    LayOut(this);
 }
 
 void ReportWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    nuFile = Named(bar->addMenu(u"&File"_s), "nuFile");
-    mnuSave = Named(nuFile->addAction(u"&Save"_s, this, &ReportWindow::cmdSave_Click), "mnuSave");
-    mnuPrint = Named(nuFile->addAction(u"&Print"_s, this, &ReportWindow::cmdPrint_Click), "mnuPrint");
-    mnuBack = Named(nuFile->addAction(u"&Back"_s, this, &ReportWindow::cmdBack_Click), "mnuBack");
-    mnuExit = Named(nuFile->addAction(u"E&xit"_s, this, &ReportWindow::exitRequested), "mnuExit");
+    QMenu *nuFile = Named(bar->addMenu(tr("&File")), "nuFile");
+    Named(nuFile->addAction(tr("&Save"), this, &ReportWindow::cmdSave_Click), "mnuSave");
+    Named(nuFile->addAction(tr("&Print"), this, &ReportWindow::cmdPrint_Click), "mnuPrint");
+    Named(nuFile->addAction(tr("&Back"), this, &ReportWindow::cmdBack_Click), "mnuBack");
+    Named(nuFile->addAction(tr("E&xit"), this, &ReportWindow::exitRequested), "mnuExit");
 
-    addSiteMenus(bar, u"&Check for Software Update"_s, "mnuFileSep1", "mnuFileSep2");
+    AddSiteMenus(bar, tr("&Check for Software Update"), "mnuFileSep1", "mnuFileSep2");
 }
 
 void ReportWindow::setSign(Sign sign)
 {
     picGod->setPicture(SignNumber(sign));
     lblGodName->setText(DisplayName(sign));
+    FitText(lblGodName);
 }
 
 void ReportWindow::writeReport()
@@ -93,7 +96,7 @@ void ReportWindow::cmdSave_Click()
 {
     Desktop::SaveDialog dialog;
     dialog.title = Brand::ApplicationTitle;
-    dialog.filter = u"Rich Text Format (*.rtf)"_s;
+    dialog.filter = tr("Rich Text Format (*.rtf)");
     dialog.defaultSuffix = u"rtf"_s;
     dialog.confirmOverwrite = true;
     dialog.fileName = QString(); // empty every time
@@ -106,7 +109,7 @@ void ReportWindow::cmdSave_Click()
     // any, is kept as it was.
     if (!result.ok) {
         Desktop::current().message(
-            this, u"The report could not be saved to\n"_s + QDir::toNativeSeparators(path) + u"\n\n"_s + result.error,
+            this, tr("The report could not be saved to\n%1\n\n%2").arg(QDir::toNativeSeparators(path), result.error),
             Desktop::Icon::Critical);
     }
 }
@@ -122,6 +125,8 @@ void ReportWindow::cmdPrint_Click()
     dialog.pageRangeOffered = false;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    // The name the print queue shows for the job.
+    printer.setDocName(tr("Kemaris report"));
     if (!Desktop::current().setUpPrinter(this, printer, dialog))
         return; // cancelled: nothing is printed
     // What is printed follows the selection, whatever range was chosen.

@@ -4,10 +4,7 @@
 #include "forms/mainform.h"
 #include "forms/picturebox.h"
 
-class QAction;
 class QLabel;
-class QMenu;
-class QPushButton;
 class RichTextBox;
 
 // The report window: the deity's portrait and name and the sign's report,
@@ -42,17 +39,7 @@ private:
     void cmdBack_Click();
     void buildMenus();
 
-    QWidget *Frame1 = nullptr;
     RichTextBox *RTB = nullptr;
     PictureBox *picGod = nullptr;
     QLabel *lblGodName = nullptr;
-    QPushButton *cmdSave = nullptr;
-    QPushButton *cmdPrint = nullptr;
-    QPushButton *cmdBack = nullptr;
-
-    QMenu *nuFile = nullptr;
-    QAction *mnuSave = nullptr;
-    QAction *mnuPrint = nullptr;
-    QAction *mnuBack = nullptr;
-    QAction *mnuExit = nullptr;
 };

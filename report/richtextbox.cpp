@@ -38,6 +38,11 @@ RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFont(ReportStyle::BaseFont());
     document()->setDefaultFont(ReportStyle::BaseFont());
+    // Paragraphs run in the window's direction: right to left in an Arabic
+    // window, the blank lines between the sections as well.
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(layoutDirection());
+    document()->setDefaultTextOption(option);
     document()->setDocumentMargin(2);
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Colors::Sand);
@@ -114,6 +119,7 @@ void RichTextBox::SelPrint(QPagedPaintDevice *printer) const
     if (cursor.hasSelection()) {
         printed = std::make_unique<QTextDocument>();
         printed->setDefaultFont(document()->defaultFont());
+        printed->setDefaultTextOption(document()->defaultTextOption());
         QTextCursor(printed.get()).insertFragment(cursor.selection());
     } else {
         printed.reset(document()->clone());

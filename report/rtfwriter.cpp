@@ -1,14 +1,26 @@
 #include "report/rtfwriter.h"
 
 #include <QColor>
-#include <QSaveFile>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <optional>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -69,6 +81,12 @@ FragmentStyle styleOf(const QTextCharFormat &format, const QFont &baseFont)
     return style;
 }
 
+bool holdsRightToLeftText(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar ch) { return ch.direction() == QChar::DirR || ch.direction() == QChar::DirAL; });
+}
+
 template <typename T> int indexIn(QList<T> &table, const T &value)
 {
     qsizetype i = table.indexOf(value);
@@ -88,18 +106,34 @@ QByteArray RtfFromDocument(const QTextDocument &document)
     QList<QRgb> colors;
     QByteArray body;
 
+    bool rightToLeft = false; // the paragraph direction in force
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        // Right-to-left paragraphs (Arabic) say so; their runs of
+        // right-to-left text too, with the font, size and weight readers
+        // give such text (its "associated" properties).
+        if (const bool rtl = block.textDirection() == Qt::RightToLeft; rtl != rightToLeft) {
+            body += rtl ? "\\pard\\rtlpar " : "\\pard\\ltrpar ";
+            rightToLeft = rtl;
+        }
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const FragmentStyle style = styleOf(fragment.charFormat(), baseFont);
-            body += "\\plain\\f" + QByteArray::number(indexIn(fonts, style.family));
-            body += "\\fs" + QByteArray::number(style.halfPoints);
+            const QByteArray font = QByteArray::number(indexIn(fonts, style.family));
+            const QByteArray size = QByteArray::number(style.halfPoints);
+            body += "\\plain\\f" + font + "\\fs" + size;
             if (style.bold)
                 body += "\\b";
             if (style.italic)
                 body += "\\i";
             if (style.underline)
                 body += "\\ul";
+            if (holdsRightToLeftText(fragment.text())) {
+                body += "\\rtlch\\af" + font + "\\afs" + size;
+                if (style.bold)
+                    body += "\\ab";
+                if (style.italic)
+                    body += "\\ai";
+            }
             // Colour 0 of the table is "auto", so real colours count from 1.
             body += "\\cf" + QByteArray::number(style.color ? indexIn(colors, *style.color) + 1 : 0);
             body += ' ';
@@ -145,14 +179,67 @@ private:
 class FileSizeLimitAsError {};
 #endif
 
+// Gives the new file the permissions of the file it replaces, or, for a new
+// file, those any file made by the program gets (everyone may read and
+// write, less what the user's file mode creation mask takes away); empty
+// text, or the reason it failed.
+QString keepPermissionsOf(const QString &target, QFile &file)
+{
+#ifdef Q_OS_UNIX
+    struct stat existing = {};
+    mode_t mode = 0;
+    if (::stat(QFile::encodeName(target).constData(), &existing) == 0) {
+        mode = existing.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(file.handle(), mode) != 0)
+        return qt_error_string(errno);
+#else
+    Q_UNUSED(target);
+    Q_UNUSED(file);
+#endif
+    return {};
+}
+
+// Puts the file written in the target's place in one step; empty text, or
+// the reason it failed.
+QString replace(const QString &written, const QString &target)
+{
+#ifdef Q_OS_WIN
+    if (!MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(written).utf16()),
+                     reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(target).utf16()),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return qt_error_string(static_cast<int>(GetLastError()));
+#else
+    if (::rename(QFile::encodeName(written).constData(), QFile::encodeName(target).constData()) != 0)
+        return qt_error_string(errno);
+#endif
+    return {};
+}
+
 } // namespace
 
 SaveResult SaveRtfFile(const QTextDocument &document, const QString &path)
 {
     [[maybe_unused]] const FileSizeLimitAsError sizeLimit; // empty where there is no such limit
-    QSaveFile file(path);
+    // A link is written through, to the file it points to, which is
+    // replaced; the link stays.
+    const QFileInfo named(path);
+    const QString target = named.isSymLink() ? named.symLinkTarget() : named.absoluteFilePath();
+    // Written whole to a file of its own in the same folder first, under a
+    // short name (one the length of the target's would not fit beside a name
+    // at the file system's limit), then put in the target's place in one
+    // step: a failure leaves an existing file as it was.
+    QTemporaryFile made(QFileInfo(target).absolutePath() + u"/.kemaris-XXXXXX"_s);
+    if (!made.open())
+        return {false, made.errorString()};
+    made.close(); // removed again unless it becomes the target
     // Unbuffered, so that a short write (disk full, size limit) shows at
-    // once instead of being lost in a flush at commit.
+    // once instead of being lost in a flush at the end.
+    QFile file(made.fileName());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {false, file.errorString()};
     const QByteArray rtf = RtfFromDocument(document);
@@ -162,13 +249,18 @@ SaveResult SaveRtfFile(const QTextDocument &document, const QString &path)
         if (n <= 0) {
             const QString reason = file.error() != QFileDevice::NoError
                                        ? file.errorString()
-                                       : u"Only %1 of %2 bytes could be written."_s.arg(written).arg(rtf.size());
-            file.cancelWriting();
+                                       : QCoreApplication::translate("Report", "Only %1 of %2 bytes could be written.")
+                                             .arg(written)
+                                             .arg(rtf.size());
             return {false, reason};
         }
         written += n;
     }
-    if (!file.commit())
-        return {false, file.errorString()};
+    if (const QString failure = keepPermissionsOf(target, file); !failure.isEmpty())
+        return {false, failure};
+    file.close();
+    if (const QString failure = replace(file.fileName(), target); !failure.isEmpty())
+        return {false, failure};
+    made.setAutoRemove(false); // it is the target now
     return {true, {}};
 }

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The installed program on an X server (Xvfb): its main window by title,
-# with the window class its desktop entry promises and an icon; its setting
-# and lock where the manual page says; a second copy shows only the
-# "already running" message.
+# also when started with standard error closed and a warning to print; the
+# window class its desktop entry promises and an icon; its setting where the
+# manual page says; a second copy shows only the "already running" message,
+# also with a runtime folder of its own or after the first copy's has been
+# made read-only; a scale factor far too large for the screen leaves the
+# window's corner on it.
 . "$(dirname "$0")/common.sh"
 need Xvfb xvfb
 need xwininfo x11-utils
@@ -29,9 +32,12 @@ windows_of() { # windows_of PID TITLE
 }
 has_window() { [ -n "$(windows_of "$1" "$2")" ]; }
 
-"$BIN" >"$SCRATCH/first.log" 2>&1 &
+# Standard error closed, as some launchers start programs, and a warning
+# for Qt to print there (an unknown style): the window all the same.
+"$BIN" -style nonsense >"$SCRATCH/first.log" 2>&- &
 first=$!
 STARTED+=("$first")
+COPIES=("$first")
 wait_until 60 has_window "$first" "$caption" ||
     { cat "$SCRATCH/first.log" >&2; fail "no window \"$caption\" from the installed program"; }
 window=$(windows_of "$first" "$caption" | head -n 1)
@@ -44,17 +50,39 @@ wm_class_name=$(sed 's/.*, "\(.*\)"$/\1/' <<<"$wm_class")
     fail "$wm_class; the desktop entry says StartupWMClass=$(desktop_value "$desktop" StartupWMClass)"
 [[ $(xprop -id "$window" _NET_WM_ICON) == *"Icon ("* ]] || fail "the main window has no icon"
 
-[ -f "$XDG_RUNTIME_DIR/kemaris.lock" ] || fail "no lock in \$XDG_RUNTIME_DIR"
 wait_until 10 test -f "$XDG_CONFIG_HOME/Lorvane Softwares/kemaris.conf" || fail "no setting in \$XDG_CONFIG_HOME"
 
-# The second copy: a message titled "Kemaris", no main window, and it waits
-# for the message to be closed.
-"$BIN" >"$SCRATCH/second.log" 2>&1 &
-second=$!
-STARTED+=("$second")
-wait_until 60 has_window "$second" Kemaris ||
-    { cat "$SCRATCH/second.log" >&2; fail "the second copy shows no message"; }
-! has_window "$second" "$caption" || fail "the second copy opened a main window"
-kill -0 "$second" 2>/dev/null || fail "the second copy did not wait for its message to be closed"
-kill -0 "$first" 2>/dev/null || fail "the first copy ended"
+# A second copy: a message titled "Kemaris", no main window, and it waits
+# for the message to be closed. So it goes whatever runtime folder the
+# second copy has, and whatever has become of the first copy's.
+second_copy() { # second_copy NAME: starts a copy with the environment given before it
+    "$BIN" >"$SCRATCH/$1.log" 2>&1 &
+    local second=$!
+    STARTED+=("$second")
+    COPIES+=("$second")
+    wait_until 60 has_window "$second" Kemaris || { cat "$SCRATCH/$1.log" >&2; fail "$1: no message"; }
+    ! has_window "$second" "$caption" || fail "$1: the second copy opened a main window"
+    kill -0 "$second" 2>/dev/null || fail "$1: the second copy did not wait for its message to be closed"
+    kill -0 "$first" 2>/dev/null || fail "$1: the first copy ended"
+}
+second_copy "second copy"
+mkdir -m 0700 "$SCRATCH/runtime2" "$SCRATCH/tmp2"
+XDG_RUNTIME_DIR=$SCRATCH/runtime2 TMPDIR=$SCRATCH/tmp2 second_copy "second copy, other runtime and temporary folders"
+chmod 0500 "$XDG_RUNTIME_DIR"
+second_copy "second copy, runtime folder read-only"
+chmod 0700 "$XDG_RUNTIME_DIR"
+
+# A scale factor that makes the window far larger than the screen: its top
+# left corner, with its caption and menus, is on the screen.
+for pid in "${COPIES[@]}"; do kill "$pid" 2>/dev/null || true; done
+wait_until 10 sh -c "! kill -0 $first 2>/dev/null" || fail "the first copy did not end"
+QT_SCALE_FACTOR=10 "$BIN" >"$SCRATCH/large.log" 2>&1 &
+large=$!
+STARTED+=("$large")
+wait_until 60 has_window "$large" "$caption" || { cat "$SCRATCH/large.log" >&2; fail "no window at scale 10"; }
+corner=$(xwininfo -id "$(windows_of "$large" "$caption" | head -n 1)")
+x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$corner")
+y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$corner")
+[ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ "$x" -lt 1280 ] && [ "$y" -lt 1024 ] ||
+    fail "at scale 10 the window's corner is at $x,$y, off the 1280x1024 screen"
 echo "X11 OK: main window $window, $wm_class"

@@ -35,10 +35,13 @@ class TestCommandLine : public QObject {
         return env;
     }
 
-    Ended run(const QStringList &arguments, bool display)
+    Ended run(const QStringList &arguments, bool display, const QString &scaleFactor = {})
     {
         QProcess program;
-        program.setProcessEnvironment(environment(display));
+        QProcessEnvironment env = environment(display);
+        if (!scaleFactor.isNull())
+            env.insert(u"QT_SCALE_FACTOR"_s, scaleFactor);
+        program.setProcessEnvironment(env);
         program.start(QString::fromUtf8(KEMARIS), arguments);
         if (!program.waitForFinished(20000)) {
             program.kill();
@@ -102,21 +105,36 @@ private slots:
     }
 
     // A command line the program does not take is told with the usage,
-    // once Qt has taken its own options from it.
+    // once Qt has taken its own options from it; also where there is no
+    // display, or the scale factor is of no use, which come after it.
     void refused_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("told");
-        QTest::newRow("unknown option") << QStringList{u"--bogus"_s} << u"kemaris: Unknown option 'bogus'."_s;
-        QTest::newRow("unknown option after Qt's")
-            << QStringList{u"-style"_s, u"fusion"_s, u"-x"_s} << u"kemaris: Unknown option 'x'."_s;
-        QTest::newRow("an argument") << QStringList{u"report.rtf"_s} << u"kemaris: Unexpected argument 'report.rtf'."_s;
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<QString>("scaleFactor");
+        const struct {
+            const char *name;
+            QStringList arguments;
+            QString told;
+        } lines[] = {
+            {"unknown option", {u"--bogus"_s}, u"kemaris: Unknown option 'bogus'."_s},
+            {"unknown option after Qt's", {u"-style"_s, u"fusion"_s, u"-x"_s}, u"kemaris: Unknown option 'x'."_s},
+            {"an argument", {u"report.rtf"_s}, u"kemaris: Unexpected argument 'report.rtf'."_s},
+        };
+        for (const auto &line : lines) {
+            QTest::addRow("%s", line.name) << line.arguments << line.told << true << QString();
+            QTest::addRow("%s, no display", line.name) << line.arguments << line.told << false << QString();
+            QTest::addRow("%s, scale factor 0", line.name) << line.arguments << line.told << true << u"0"_s;
+        }
     }
     void refused()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, told);
-        const Ended ended = run(arguments, true);
+        QFETCH(bool, display);
+        QFETCH(QString, scaleFactor);
+        const Ended ended = run(arguments, display, scaleFactor);
         QCOMPARE(ended.status, 2);
         QVERIFY2(ended.err.startsWith(told + u"\n\nUsage: "_s), qPrintable(ended.err));
         QCOMPARE(ended.out, QString());
@@ -133,6 +151,54 @@ private slots:
         QVERIFY2(!program.waitForFinished(3000), qPrintable(QString::fromLocal8Bit(program.readAllStandardError())));
         program.kill();
         program.waitForFinished();
+    }
+
+    // A scale factor the windows cannot be drawn at (a copy would show no
+    // window, or crash, and keep others out while it runs): one line that
+    // says so, status 1, and nothing left behind; a factor Qt does not read
+    // as a number is Qt's to pass over.
+    void unusableScaleFactor_data()
+    {
+        QTest::addColumn<QString>("factor");
+        for (const QString &factor : {u"0"_s, u"-1"_s, u"nan"_s, u"inf"_s, u"-inf"_s, u"1e-20"_s, u"0.09"_s})
+            QTest::newRow(qPrintable(factor)) << factor;
+    }
+    void unusableScaleFactor()
+    {
+        QFETCH(QString, factor);
+        const Ended ended = run({}, true, factor);
+        QCOMPARE(ended.status, 1);
+        QCOMPARE(ended.err, u"kemaris: the scale factor %1 (QT_SCALE_FACTOR) cannot be used: it must be a number of at "
+                            u"least 0.1\n"_s.arg(factor));
+        QCOMPARE(ended.out, QString());
+        leftNothing();
+    }
+
+    // An answer that cannot be written (here: past the file-size limit) is
+    // a failure, told on standard error, not a success.
+    void answerNotWritten_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("--version") << u"--version"_s;
+        QTest::newRow("--help") << u"--help"_s;
+    }
+    void answerNotWritten()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows: the answer goes to a message box where there is no console; no file-size limit to meet");
+#else
+        QFETCH(QString, option);
+        QProcess program;
+        program.setProcessEnvironment(environment(false));
+        const QString out = QDir(home.path()).filePath(u"answer"_s);
+        program.start(u"/bin/sh"_s, {u"-c"_s, u"trap '' XFSZ; ulimit -f 0; exec \"$0\" \"$1\" > \"$2\""_s,
+                                     QString::fromUtf8(KEMARIS), option, out});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(program.readAllStandardError().startsWith("kemaris: the output could not be written: "),
+                 "no word of the failure");
+#endif
     }
 
     // Without a display: one line that says so, status 1, and nothing left

@@ -1,13 +1,16 @@
-// The single-copy lock, as copies of the program meet it: each copy is a
-// process of its own (lockprobe) that takes the lock as the program does.
-// Whatever a crash, a sandbox, a cleaner or another program leaves where
-// the lock goes, only a running copy stops a start.
+// The single-copy claim, as copies of the program meet it: each copy is a
+// process of its own (lockprobe) that takes the claim as the program does.
+// Whatever happens to the runtime folder and the files in it, a running
+// copy keeps the user's other copies out; whatever a crash, a sandbox, a
+// cleaner or another program leaves where the lock file goes (the claim's
+// fall-back), only a running copy stops a start.
 //
 // Run as root (as CI does), the copies run as an unprivileged user in a
 // folder of theirs: root may read and write any file, and would not meet
-// the read-only and unreadable leftovers a person meets.
+// the read-only and unreadable leftovers a person meets; and root can then
+// be the other user who takes the claim's name first.
 //
-// On Windows the lock is a mutex of the session, which lies in no folder:
+// On Windows the claim is a mutex of the session, which lies in no folder:
 // what is left where a lock file goes does not bear on it, and those cases
 // are skipped there, saying so; a copy that ends or is killed, and two
 // copies at once, are checked on both systems.
@@ -21,7 +24,11 @@
 #include <QTest>
 
 #ifndef Q_OS_WIN
+#include <cstddef>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -46,14 +53,19 @@ bool asRoot()
 // only root may enter).
 QString probe;
 
-// Starts a copy that holds the lock until the test closes its standard
+// The name of the claim the copies take, one for each test case so that
+// none meets another's copies; empty: they take the lock file alone.
+QString claim;
+
+// Starts a copy that holds the claim until the test closes its standard
 // input, or for holdMs; or the shell command given, which has the probe as
-// "$1", the lock's path as "$2" and this host's name as "$3".
+// "$1", the lock's path as "$2", this host's name as "$3" and the claim's
+// name as "$4".
 void startCopy(QProcess &copy, const QString &path, int holdMs = -1, const QString &shellCommand = {})
 {
-    QStringList command = {probe, path, holdMs < 0 ? u"until-closed"_s : QString::number(holdMs)};
+    QStringList command = {probe, claim, path, holdMs < 0 ? u"until-closed"_s : QString::number(holdMs)};
     if (!shellCommand.isEmpty())
-        command = {u"/bin/sh"_s, u"-c"_s, shellCommand, u"sh"_s, probe, path, QSysInfo::machineHostName()};
+        command = {u"/bin/sh"_s, u"-c"_s, shellCommand, u"sh"_s, probe, path, QSysInfo::machineHostName(), claim};
 #ifndef Q_OS_WIN
     if (asRoot())
         command = QStringList{u"setpriv"_s, u"--reuid=%1"_s.arg(Unprivileged), u"--regid=%1"_s.arg(Unprivileged),
@@ -149,6 +161,8 @@ private slots:
         QVERIFY(QFile::setPermissions(scratch.path(), ReadWrite | QFile::ExeOwner));
         QVERIFY(own(scratch.path()));
         path = scratch.filePath(u"kemaris.lock"_s);
+        static int cases = 0;
+        claim = u"com.lorvanesoftwares.Kemaris.test-%1-%2"_s.arg(QCoreApplication::applicationPid()).arg(++cases);
     }
 
     void leftovers_data()
@@ -164,13 +178,15 @@ private slots:
         // Not ours to empty: the program runs without a lock.
         QTest::newRow("folder with a file in it") << u"folder with a file in it"_s << u"unavailable"_s;
     }
-    // Whatever is left where the lock goes, a start takes the lock at once
-    // (never waits, never gives up), and touches nothing a link points to.
+    // Whatever is left where the lock file goes, a start that has only the
+    // file takes the lock at once (never waits, never gives up), and
+    // touches nothing a link points to.
     void leftovers()
     {
 #ifdef Q_OS_WIN
         QSKIP(NoFolderOnWindows);
 #else
+        claim.clear();
         QFETCH(QString, leftover);
         QFETCH(QString, outcome);
         const QString elsewhere = scratch.filePath(u"elsewhere"_s);
@@ -234,10 +250,10 @@ private slots:
 #ifdef Q_OS_WIN
         QSKIP(NoFolderOnWindows);
 #else
-        QCOMPARE(
-            startAndWait(
-                path, u"printf '%s\\n%s\\n%s\\n' $$ \"$(basename \"$1\")\" \"$3\" > \"$2\" && exec \"$1\" \"$2\" 0"_s),
-            u"taken"_s);
+        claim.clear();
+        QCOMPARE(startAndWait(path, u"printf '%s\\n%s\\n%s\\n' $$ \"$(basename \"$1\")\" \"$3\" > \"$2\" && "
+                                    u"exec \"$1\" \"$4\" \"$2\" 0"_s),
+                 u"taken"_s);
 #endif
     }
 
@@ -265,36 +281,116 @@ private slots:
         QCOMPARE(startAndWait(path), u"taken"_s);
     }
 
-    // The runtime folder's cleaners remove files left untouched for hours
-    // unless they are sticky: the lock is. Deleted all the same while its
-    // copy runs, the next start makes a lock of its own, which the first
-    // copy leaves in place when it ends: a third start is still kept out.
-    void deletedWhileRunning()
+    // Whatever happens to the runtime folder while a copy runs (its lock
+    // file removed, the folder made read-only or taken away, something put
+    // in the lock file's place), and whatever runtime folder the next copy
+    // is given, the next copy of the same user is kept out.
+    void runtimeFolderChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *row : {"lock file removed", "another runtime folder", "runtime folder read-only",
+                                "runtime folder gone", "folder with a file where the lock goes"})
+            QTest::newRow(row) << QString::fromUtf8(row);
+    }
+    void runtimeFolderChanges()
     {
 #ifdef Q_OS_WIN
         QSKIP(NoFolderOnWindows);
 #else
-        QProcess first, second;
+        QFETCH(QString, change);
+        const QString folder = scratch.filePath(u"runtime"_s);
+        QVERIFY(QDir().mkdir(folder) && QFile::setPermissions(folder, ReadWrite | QFile::ExeOwner) && own(folder));
+        const QString lock = folder + u"/kemaris.lock"_s;
+        QProcess first;
         const auto end = qScopeGuard([&] {
+            QFile::setPermissions(folder, ReadWrite | QFile::ExeOwner);
             first.kill();
-            second.kill();
             first.waitForFinished();
-            second.waitForFinished();
         });
+        startCopy(first, lock);
+        QCOMPARE(outcomeOf(first), u"taken"_s);
+
+        QString next = lock;
+        if (change == u"lock file removed"_s) {
+            QFile::remove(lock);
+        } else if (change == u"another runtime folder"_s) {
+            const QString other = scratch.filePath(u"other"_s);
+            QVERIFY(QDir().mkdir(other) && own(other));
+            next = other + u"/kemaris.lock"_s;
+        } else if (change == u"runtime folder read-only"_s) {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        } else if (change == u"runtime folder gone"_s) {
+            QVERIFY(QDir(folder).removeRecursively());
+        } else if (change == u"folder with a file where the lock goes"_s) {
+            QFile::remove(lock);
+            QVERIFY(QDir().mkdir(lock) && own(lock) && writeFile(lock + u"/file"_s, "someone's", ReadWrite));
+        }
+        QCOMPARE(startAndWait(next), u"held"_s);
+        first.closeWriteChannel();
+        QVERIFY(first.waitForFinished(10000));
+        QCOMPARE(startAndWait(next), u"taken"_s);
+#endif
+    }
+
+    // A name of the claim made by another user's process (one that would
+    // keep this user's copies out, were it taken for theirs) is not this
+    // user's copy: a start runs, on the lock file, and that still keeps the
+    // user's next copy out.
+    void claimTakenByAnotherUser()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows: the claim is a mutex of the session; another user's cannot be opened");
+#else
+        if (!asRoot())
+            QSKIP("needs a second user: run as root, the copies run as an unprivileged one");
+        // The test, as root, makes the socket the copies' claim is named for.
+        const QByteArray name = claim.toUtf8() + '.' + QByteArray::number(Unprivileged);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path + 1, name.constData(), static_cast<std::size_t>(name.size()));
+        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+        const int squatter = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const auto end = qScopeGuard([&] { ::close(squatter); });
+        QVERIFY(::bind(squatter, reinterpret_cast<const sockaddr *>(&address), length) == 0);
+        QVERIFY(::listen(squatter, 8) == 0);
+
+        QProcess first;
         startCopy(first, path);
         QCOMPARE(outcomeOf(first), u"taken"_s);
+        // The lock file, sticky so that the runtime folder's cleaners leave
+        // it in place however long the copy runs.
         struct stat status = {};
         QVERIFY(::lstat(QFile::encodeName(path).constData(), &status) == 0);
         QVERIFY2(status.st_mode & S_ISVTX, "not sticky");
-
-        QVERIFY(QFile::remove(path));
-        startCopy(second, path);
-        QCOMPARE(outcomeOf(second), u"taken"_s);
+        QCOMPARE(startAndWait(path), u"held"_s);
         first.closeWriteChannel();
         QVERIFY(first.waitForFinished(10000));
+#endif
+    }
 
-        QVERIFY(QFileInfo::exists(path));
-        QCOMPARE(startAndWait(path), u"held"_s);
+    // A lock file that is another file's hard link (someone's notes linked
+    // in where the lock goes) is cleared away, never locked or changed: the
+    // notes keep their mode and words.
+    void hardLinkWhereTheLockGoes()
+    {
+#ifdef Q_OS_WIN
+        QSKIP(NoFolderOnWindows);
+#else
+        claim.clear();
+        const QString notes = scratch.filePath(u"notes.txt"_s);
+        QVERIFY(writeFile(notes, "my notes", ReadWrite | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(::link(QFile::encodeName(notes).constData(), QFile::encodeName(path).constData()) == 0);
+        struct stat before = {};
+        QVERIFY(::stat(QFile::encodeName(notes).constData(), &before) == 0);
+
+        QCOMPARE(startAndWait(path), u"taken"_s);
+
+        struct stat after = {};
+        QVERIFY(::stat(QFile::encodeName(notes).constData(), &after) == 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QFile file(notes);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("my notes"));
 #endif
     }
 
@@ -303,15 +399,20 @@ private slots:
     void simultaneousStarts_data()
     {
         QTest::addColumn<QString>("leftover");
-        QTest::newRow("nothing") << QString();
+        QTest::addColumn<bool>("fileAlone"); // the copies have the lock file alone
+        QTest::newRow("nothing") << QString() << false;
 #ifndef Q_OS_WIN
-        QTest::newRow("a lock of a copy that has gone") << u"gone"_s;
-        QTest::newRow("a symbolic link") << u"link"_s;
+        QTest::newRow("lock file alone, nothing") << QString() << true;
+        QTest::newRow("lock file alone, a lock of a copy that has gone") << u"gone"_s << true;
+        QTest::newRow("lock file alone, a symbolic link") << u"link"_s << true;
 #endif
     }
     void simultaneousStarts()
     {
         QFETCH(QString, leftover);
+        QFETCH(bool, fileAlone);
+        if (fileAlone)
+            claim.clear();
         for (int round = 0; round < 5; ++round) {
             if (leftover == u"gone"_s)
                 QVERIFY(writeFile(path, oldLock(1), ReadWrite));

@@ -71,8 +71,9 @@ class TestDesktop : public QObject {
 
     // A launcher in a folder of its own, first on the PATH: it writes its
     // arguments to "asked", says them on standard error, and ends with the
-    // given status. Empty status: no launcher at all on the PATH.
-    void installLauncher(const QString &status)
+    // given status, after the given seconds. Empty status: no launcher at
+    // all on the PATH.
+    void installLauncher(const QString &status, int seconds = 0)
     {
         QDir bin(scratch.filePath(u"bin"_s));
         QVERIFY(bin.removeRecursively() && QDir().mkpath(bin.path()));
@@ -83,7 +84,8 @@ class TestDesktop : public QObject {
         QFile launcher(bin.filePath(u"xdg-open"_s));
         QVERIFY(launcher.open(QIODevice::WriteOnly));
         launcher.write("#!/bin/sh\nprintf '%s' \"$*\" > \"" + QFile::encodeName(scratch.filePath(u"asked"_s)) +
-                       "\"\necho \"xdg-open: cannot open '$*'\" >&2\nexit " + status.toUtf8() + "\n");
+                       "\"\nsleep " + QByteArray::number(seconds) + "\necho \"xdg-open: cannot open '$*'\" >&2\nexit " +
+                       status.toUtf8() + "\n");
         launcher.close();
         QVERIFY(launcher.setPermissions(launcher.permissions() | QFile::ExeOwner));
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + pathBefore);
@@ -95,13 +97,19 @@ private slots:
     void watchedOpening_data()
     {
         QTest::addColumn<QString>("status"); // the launcher's; empty: none installed
+        QTest::addColumn<int>("seconds");    // until it ends
         QTest::addColumn<bool>("told");
-        QTest::newRow("the launcher opens it") << u"0"_s << false;
-        QTest::newRow("the launcher cannot open it") << u"3"_s << true;
-        QTest::newRow("no launcher, no browser") << QString() << true;
+        QTest::newRow("the launcher opens it") << u"0"_s << 0 << false;
+        QTest::newRow("the launcher cannot open it") << u"3"_s << 0 << true;
+        QTest::newRow("no launcher, no browser") << QString() << 0 << true;
+        // Without a desktop environment the launcher runs the browser and
+        // ends with it: an error when that ends, long after the page was
+        // open, is no failure to open it.
+        QTest::newRow("the browser ends in error after a while") << u"1"_s << 5 << false;
     }
-    // The address reaches the launcher unchanged; a failure is told once;
-    // nothing of the address reaches standard error.
+    // The address reaches the launcher unchanged; a failure is told once,
+    // and only while it comes promptly; nothing of the address reaches
+    // standard error.
     void watchedOpening()
     {
 #ifdef Q_OS_WIN
@@ -109,8 +117,9 @@ private slots:
               "for; the test would open a browser");
 #else
         QFETCH(QString, status);
+        QFETCH(int, seconds);
         QFETCH(bool, told);
-        installLauncher(status);
+        installLauncher(status, seconds);
         QtDesktop desktop;
         int failures = 0;
         StandardErrorCapture standardError(scratch.filePath(u"stderr"_s));
@@ -119,7 +128,7 @@ private slots:
             QTRY_COMPARE(failures, 1);
         else
             QTRY_VERIFY(QFile::exists(scratch.filePath(u"asked"_s)));
-        QTest::qWait(200); // no second word, nor a late one
+        QTest::qWait(200 + seconds * 1000); // no second word, nor a late one
         const QByteArray printed = standardError.text();
 
         QCOMPARE(failures, told ? 1 : 0);

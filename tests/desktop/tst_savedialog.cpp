@@ -252,6 +252,84 @@ private slots:
         QCOMPARE(QDir(here.filePath(u"locked"_s)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 
+    // A name that is a link to a file that does not exist yet would put the
+    // report elsewhere than the folder shown: the question names where, and
+    // Yes saves through the link; No, or a place the report cannot go, keeps
+    // the dialog open with the name as typed.
+    void danglingLink_data()
+    {
+        QTest::addColumn<QString>("target"); // where the link points, relative to the scratch folder
+        QTest::addColumn<Desktop::Answer>("answer");
+        QTest::addColumn<QString>("told");
+        const QString asked = u"is a link to"_s;
+        QTest::newRow("Yes") << u"elsewhere/planted.rtf"_s << Desktop::Answer::Yes << asked;
+        QTest::newRow("No") << u"elsewhere/planted.rtf"_s << Desktop::Answer::No << asked;
+        QTest::newRow("to a folder that does not exist")
+            << u"gone/planted.rtf"_s << Desktop::Answer::Yes << u"This folder does not exist"_s;
+    }
+    void danglingLink()
+    {
+        QFETCH(QString, target);
+        QFETCH(Desktop::Answer, answer);
+        QFETCH(QString, told);
+#ifdef Q_OS_WIN
+        QSKIP("Windows: symbolic links need a privilege no test has, and Windows' own dialog answers for them");
+#else
+        QVERIFY(here.mkdir(u"out"_s) && here.mkdir(u"elsewhere"_s));
+        QVERIFY(QFile::link(here.filePath(target), here.filePath(u"out/dangle.rtf"_s)));
+        desktop.nextAnswer = answer;
+
+        SaveFileDialog dialog(nullptr, reportSettings());
+        typeAndEnter(dialog, u"out/dangle.rtf"_s);
+
+        QCOMPARE(desktop.messages.size(), 1);
+        const QString text = desktop.messages[0].text;
+        QVERIFY2(text.contains(told), qPrintable(text));
+        if (told.startsWith(u"is a link"_s)) {
+            QVERIFY2(text.contains(here.filePath(target)), qPrintable(text));
+            QCOMPARE(desktop.messages[0].buttons, Desktop::Buttons::YesNo);
+        }
+        if (answer == Desktop::Answer::Yes && told.startsWith(u"is a link"_s)) {
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(dialog.chosenPath(), here.filePath(u"out/dangle.rtf"_s));
+        } else {
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(dialog.chosenPath(), QString());
+            QCOMPARE(nameBoxText(dialog), u"out/dangle.rtf"_s);
+        }
+#endif
+    }
+
+    // A name with a wildcard shows the files it matches, as file dialogs
+    // do; no file is named that way.
+    void wildcardShowsWhatItMatches_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("folder"); // shown afterwards, relative to the scratch folder
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("*.rtf") << u"*.rtf"_s << QString() << u"*.rtf"_s;
+        QTest::newRow("b?st*") << u"b?st*"_s << QString() << u"b?st*"_s;
+        QTest::newRow("in a folder") << u"sub/*.doc"_s << u"sub"_s << u"*.doc"_s;
+    }
+    void wildcardShowsWhatItMatches()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, folder);
+        QFETCH(QString, pattern);
+        QVERIFY(here.mkdir(u"sub"_s));
+
+        SaveFileDialog dialog(nullptr, reportSettings());
+        typeAndEnter(dialog, typed);
+
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(desktop.messages.size(), 0);
+        QCOMPARE(dialog.chosenPath(), QString());
+        QCOMPARE(dialog.selectedNameFilter(), pattern);
+        QVERIFY(dialog.nameFilters().contains(u"Rich Text Format (*.rtf)"_s));
+        QCOMPARE(dialog.directory().absolutePath(), QDir(here.filePath(folder)).absolutePath());
+        QCOMPARE(here.entryList(QDir::Files), (QStringList{u"best.rtf"_s, u"y.rtf"_s}));
+    }
+
     // A folder's name opens the folder, as in any file dialog.
     void folderNameOpensIt()
     {

@@ -137,6 +137,37 @@ private slots:
         QCOMPARE(QtDesktop().readSetting(Application, u"Settings"_s, u"Key"_s), QString());
     }
 
+    // A settings file swollen far beyond what the program ever writes (by
+    // another program, or a fault of the disk) is read as far as the
+    // program's settings go; the rest is no setting and is not read, and a
+    // write leaves the file the size settings are.
+    void overlongFile()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps settings in the registry: no file to swell");
+#else
+        const SettingsFile file(Organization, Application);
+        QVERIFY(QDir().mkpath(QFileInfo(file.path()).absolutePath()));
+        QVERIFY(file.write(u"Settings"_s, u"Key"_s, u"stored"_s));
+        {
+            QFile swollen(file.path());
+            QVERIFY(swollen.open(QIODevice::Append));
+            const QByteArray junk = QByteArray(1000, 'x').append('\n');
+            for (int line = 0; line < 20000; ++line) { // 20 MB of keys
+                const QByteArray key = "junk" + QByteArray::number(line) + '=';
+                QVERIFY(swollen.write(key) == key.size() && swollen.write(junk) == junk.size());
+            }
+        }
+        QCOMPARE(file.read(u"Settings"_s, u"Key"_s), u"stored"_s);
+        QVERIFY(file.write(u"Settings"_s, u"Key"_s, u"new"_s));
+        QCOMPARE(file.read(u"Settings"_s, u"Key"_s), u"new"_s);
+        QVERIFY2(QFileInfo(file.path()).size() < 64 * 1024, qPrintable(QString::number(QFileInfo(file.path()).size())));
+        QCOMPARE(QDir(QFileInfo(file.path()).absolutePath())
+                     .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{QFileInfo(file.path()).fileName()});
+#endif
+    }
+
     void leftovers_data()
     {
         QTest::addColumn<QString>("leftover");

@@ -486,11 +486,11 @@ private slots:
         QTest::addColumn<QString>("message"); // the box's text
         QTest::addColumn<QString>("told");
         const QString euros(14500, QChar(0x20AC));
-        QTest::newRow("no browser") << false << u"Hello"_s << ReferAFriendMessage::NoBrowser;
+        QTest::newRow("no browser") << false << u"Hello"_s << ReferAFriendMessage::NoBrowser();
         // 131 KB once encoded: over what a browser and a web server take.
-        QTest::newRow("a very long message") << true << euros << ReferAFriendMessage::TooLong;
+        QTest::newRow("a very long message") << true << euros << ReferAFriendMessage::TooLong();
         QTest::newRow("just over the limit")
-            << true << QString(MaxReferralLength, u'x') << ReferAFriendMessage::TooLong;
+            << true << QString(MaxReferralLength, u'x') << ReferAFriendMessage::TooLong();
     }
     void referralNotSent()
     {

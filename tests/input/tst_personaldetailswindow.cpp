@@ -301,6 +301,10 @@ private slots:
             QTest::keyClick(box, Qt::Key_Backspace);
             QCOMPARE(box->text(), u"AB "_s);
             QTest::keyClick(box, Qt::Key_Return);
+            // Ctrl+H types a Backspace: it erases as that key does.
+            QTest::keyClicks(box, u"z"_s);
+            QTest::keyClick(box, Qt::Key_H, Qt::ControlModifier);
+            QCOMPARE(box->text(), u"AB "_s);
             QVERIFY(desktop.messages.isEmpty());
 
             // Refused keys: each shows the message and inserts nothing.

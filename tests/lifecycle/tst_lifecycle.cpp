@@ -218,7 +218,7 @@ private slots:
     // A second copy tells the user, ends, and touches nothing else.
     void secondCopy()
     {
-        CopyLock firstCopy(SingleCopyLock().path());
+        CopyLock firstCopy(SingleCopyLock().name(), SingleCopyLock().path());
         QCOMPARE(firstCopy.take(), CopyLock::Outcome::Taken);
         desktop.settings.insert(ReminderKey, storedDate(desktop.todayDate.addDays(-20)));
 
@@ -234,16 +234,13 @@ private slots:
         QCOMPARE(Forms::loadedKinds(), QList<FormKind>());
         QVERIFY(!SingleCopyLock().isHeld());
         QVERIFY(firstCopy.isHeld());
-#ifndef Q_OS_WIN
-        QVERIFY(QFileInfo::exists(firstCopy.path()));
-#endif
     }
 
     // When the first copy has gone, the next one starts.
     void lockFreedByFirstCopy()
     {
         {
-            CopyLock firstCopy(SingleCopyLock().path());
+            CopyLock firstCopy(SingleCopyLock().name(), SingleCopyLock().path());
             QCOMPARE(firstCopy.take(), CopyLock::Outcome::Taken);
             QVERIFY(!StartUp());
         }
@@ -253,12 +250,12 @@ private slots:
         QVERIFY(Forms::isLoaded(FormKind::PersonalDetails));
     }
 
-    // A lock that cannot be made (here: the runtime folder has gone) is not
-    // another copy: the program starts without it.
-    void lockCannotBeMade()
+    // The claim needs no runtime folder: with that folder gone, the program
+    // starts and holds its claim all the same, and keeps the next copy out.
+    void claimWithoutRuntimeFolder()
     {
 #ifdef Q_OS_WIN
-        QSKIP("Windows: the lock is a mutex of the session, which needs no folder");
+        QSKIP("Windows: the claim is a mutex of the session, which needs no folder");
 #else
         const QString away = runtimeDir.path() + u".away"_s;
         QVERIFY(QDir().rename(runtimeDir.path(), away));
@@ -267,7 +264,9 @@ private slots:
         QCOMPARE(desktop.messages.size(), 0);
         QCOMPARE(desktop.ends, 0);
         QVERIFY(Forms::frmMain().isVisible());
-        QVERIFY(!SingleCopyLock().isHeld());
+        QVERIFY(SingleCopyLock().isHeld());
+        CopyLock nextCopy(SingleCopyLock().name(), SingleCopyLock().path());
+        QCOMPARE(nextCopy.take(), CopyLock::Outcome::HeldByRunningCopy);
 #endif
     }
 
@@ -277,7 +276,7 @@ private slots:
     {
 #ifdef Q_OS_WIN
         // A mutex of the user's session, named for the program.
-        QCOMPARE(SingleCopyLockPath(), Project::ApplicationId);
+        QCOMPARE(SingleCopyName(), Project::ApplicationId);
 #else
         QTemporaryDir scratch;
         const QDir folder(scratch.path());

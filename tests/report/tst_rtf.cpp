@@ -5,6 +5,9 @@
 #include "report/writereport.h"
 #include "tests/support/libreoffice.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -180,6 +183,69 @@ private slots:
         QVERIFY(!result.ok);
         QVERIFY(!result.error.isEmpty());
         QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+
+    // A file is saved whole under any name the file system takes, a new
+    // one or one replacing another (then keeping its permissions), and
+    // through a symbolic link, to the file it points to, whether or not
+    // that exists yet; nothing else is left in the folder.
+    void savesUnderAnyName_data()
+    {
+        QTest::addColumn<int>("length"); // of the file's name, in bytes
+        QTest::addColumn<bool>("replacing");
+        QTest::addColumn<QString>("link"); // "", "to an existing file", "dangling"
+        for (const int length : {10, 249, 255}) {
+            QTest::addRow("%d bytes, new", length) << length << false << QString();
+            QTest::addRow("%d bytes, replacing", length) << length << true << QString();
+        }
+        QTest::newRow("link to an existing file") << 10 << true << u"to an existing file"_s;
+        QTest::newRow("dangling link") << 10 << false << u"dangling"_s;
+    }
+    void savesUnderAnyName()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, replacing);
+        QFETCH(QString, link);
+#ifdef Q_OS_WIN
+        if (!link.isEmpty())
+            QSKIP("Windows: symbolic links need a privilege no test has");
+#endif
+        QTemporaryDir dir;
+        const QString name = QString(length - 4, u'n') + u".rtf"_s;
+        const QString target = dir.filePath(name);
+        QString path = target;
+        if (replacing) {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("the report saved before") > 0);
+            old.close();
+            QVERIFY(old.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        }
+        if (!link.isEmpty()) {
+            path = dir.filePath(u"link.rtf"_s);
+            QVERIFY(QFile::link(target, path));
+        }
+        QTextDocument document;
+        fill(document, awkwardRuns);
+
+        const SaveResult result = SaveRtfFile(document, path);
+
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QFile saved(target);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().startsWith("{\\rtf1"));
+        if (replacing) {
+            QCOMPARE(saved.permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                            QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                     QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        }
+        QStringList expected{name};
+        if (!link.isEmpty()) {
+            expected << u"link.rtf"_s;
+            QVERIFY(QFileInfo(path).isSymLink());
+        }
+        expected.sort();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name),
+                 expected);
     }
 
     // A write that fails half way (here: the file-size limit, which holds

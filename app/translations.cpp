@@ -1,0 +1,104 @@
+#include "app/translations.h"
+
+#include "content/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The program's translations, compiled in by qt_add_translations.
+const QString ProgramTranslations = u":/i18n"_s;
+
+QList<QPointer<QTranslator>> &installed()
+{
+    static QList<QPointer<QTranslator>> translators;
+    return translators;
+}
+
+void putAside()
+{
+    for (const QPointer<QTranslator> &translator : std::as_const(installed())) {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    installed().clear();
+}
+
+bool install(const QLocale &locale, const QString &name, const QString &folder)
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(locale, name, u"_"_s, folder)) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed().append(translator);
+    return true;
+}
+
+// Where Qt's own translations lie: on Windows in the program's folder, as
+// the installer puts them; elsewhere where Qt's packages put them.
+QString qtTranslations()
+{
+#ifdef Q_OS_WIN
+    return QCoreApplication::applicationDirPath() + u"/translations"_s;
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
+void speak(const QLocale &locale, const QString &code)
+{
+    Language::Set(locale, code);
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(locale.textDirection());
+}
+
+} // namespace
+
+QStringList Translations()
+{
+    QStringList codes;
+    for (const QString &file : QDir(ProgramTranslations).entryList({u"kemaris_*.qm"_s}, QDir::Files, QDir::Name))
+        codes.append(file.mid(8, file.size() - 8 - 3));
+    return codes;
+}
+
+void UseLanguage(const QLocale &locale)
+{
+    putAside();
+    // The languages asked for in their order: English, the program's own,
+    // where it comes first, else the first one translated.
+    for (const QString &name : locale.uiLanguages()) {
+        const QLocale wanted(name);
+        if (wanted.language() == QLocale::English || wanted.language() == QLocale::C)
+            break;
+        auto *translator = new QTranslator(QCoreApplication::instance());
+        if (!translator->load(wanted, u"kemaris"_s, u"_"_s, ProgramTranslations)) {
+            delete translator;
+            continue;
+        }
+        QCoreApplication::installTranslator(translator);
+        installed().append(translator);
+        const QString code = translator->language();
+        const QLocale spoken(code);
+        install(spoken, u"qtbase"_s, qtTranslations());
+        speak(spoken, code);
+        return;
+    }
+    speak(QLocale(QLocale::English, QLocale::UnitedStates), {});
+}
+
+void UseDesktopLanguage()
+{
+    UseLanguage(QLocale::system());
+}
