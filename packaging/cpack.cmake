@@ -23,8 +23,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KEMARIS_HOMEPAGE}")
-# The shared libraries the binary really links, from dpkg-shlibdeps.
+# The shared libraries the binary really links, from dpkg-shlibdeps; and
+# besides them the font the windows are laid out with where Verdana is
+# missing, which has the Arabic letters too, and Qt's own translations, so
+# that the file and print dialogs speak the program's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-translations-l10n")
 # Qt's Wayland platform plugin: without it the program runs through
 # XWayland on a Wayland session.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)

@@ -1,6 +1,9 @@
 // Grabs each window of the program in a typical state into PNG files, and
-// saves and prints a report, for a person to look at:
+// saves and prints a report, for a person to look at, in the desktop's
+// language (LANGUAGE=ar ./window_shots OUTDIR for Arabic):
 //   ./window_shots OUTDIR [month index]
+#include "app/programwide.h"
+#include "app/translations.h"
 #include "engine/sign.h"
 #include "exitscreen/exitscreen.h"
 #include "forms/aboutwindow.h"
@@ -22,6 +25,8 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    SetProgramWideSettings();
+    UseDesktopLanguage();
     FakeDesktop desktop;
     Desktop::install(&desktop);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"."_s);

@@ -35,6 +35,10 @@ for library in $libraries; do
         fail "Depends names no package that holds $library ($(tr "\n" " " <<<"$owners")): $(field Depends)"
 done
 grep -qFx qt6-wayland <<<"$(names Recommends)" || fail "Recommends lacks qt6-wayland: $(field Recommends)"
+# The font that has the Arabic letters, and Qt's translations of its dialogs.
+for package in fonts-dejavu-core qt6-translations-l10n; do
+    grep -qFx "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
+done
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 
 # Contents: what the install puts in place, and nothing else.

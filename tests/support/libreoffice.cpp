@@ -21,7 +21,22 @@ struct Style {
     std::optional<bool> bold;
     std::optional<QColor> color;
     std::optional<QString> family;
+    // What LibreOffice gives text of a complex script (Arabic), and the
+    // paragraph's direction.
+    std::optional<bool> complexBold;
+    std::optional<QString> complexFamily;
+    std::optional<bool> rightToLeft;
 };
+
+bool isBold(const QString &weight)
+{
+    return weight == u"bold" || weight.toInt() >= 600;
+}
+
+bool ofComplexScript(QChar ch)
+{
+    return ch.direction() == QChar::DirR || ch.direction() == QChar::DirAL;
+}
 
 // A font family as ODF writes it: "Verdana" or "'DejaVu Sans'".
 QString unquoted(QString family)
@@ -60,7 +75,13 @@ public:
                     Style &s = m_styles[currentStyleKey];
                     const QString weight = attr("fo:font-weight");
                     if (!weight.isEmpty())
-                        s.bold = weight == u"bold" || weight.toInt() >= 600;
+                        s.bold = isBold(weight);
+                    const QString complexWeight = attr("style:font-weight-complex");
+                    if (!complexWeight.isEmpty())
+                        s.complexBold = isBold(complexWeight);
+                    const QString complexFont = attr("style:font-name-complex");
+                    if (!complexFont.isEmpty())
+                        s.complexFamily = m_fonts.value(complexFont, complexFont);
                     const QString color = attr("fo:color");
                     if (!color.isEmpty())
                         s.color = QColor(color);
@@ -73,6 +94,10 @@ public:
                         s.family = m_fonts.value(font, font);
                     else if (!family.isEmpty())
                         s.family = unquoted(family);
+                } else if (name == u"style:paragraph-properties" && !currentStyleKey.isEmpty()) {
+                    const QString mode = attr("style:writing-mode");
+                    if (!mode.isEmpty())
+                        m_styles[currentStyleKey].rightToLeft = mode.startsWith(u"rl");
                 } else if (name == u"office:text") {
                     inBody = true;
                 } else if (inBody && (name == u"text:p" || name == u"text:h")) {
@@ -93,9 +118,10 @@ public:
                 } else if (name == u"office:text") {
                     inBody = false;
                 } else if (inBody && (name == u"text:p" || name == u"text:h")) {
+                    const bool rightToLeft = lookup(spanStack, &Style::rightToLeft).value_or(false);
                     spanStack.removeLast();
                     m_result.text += u'\n';
-                    m_result.chars.append({u'\n', false, {}, {}});
+                    m_result.chars.append({u'\n', false, {}, {}, rightToLeft});
                 } else if (inBody && name == u"text:span") {
                     spanStack.removeLast();
                 }
@@ -127,10 +153,16 @@ private:
     void append(const QString &text, const QList<QString> &stack)
     {
         const bool bold = lookup(stack, &Style::bold).value_or(false);
+        const bool complexBold = lookup(stack, &Style::complexBold).value_or(false);
         const QColor color = lookup(stack, &Style::color).value_or(QColor(Qt::black));
         const QString family = lookup(stack, &Style::family).value_or(QString());
-        for (const QChar ch : text)
-            m_result.chars.append({ch, bold, color, family});
+        const QString complexFamily = lookup(stack, &Style::complexFamily).value_or(QString());
+        const bool rightToLeft = lookup(stack, &Style::rightToLeft).value_or(false);
+        for (const QChar ch : text) {
+            const bool complex = ofComplexScript(ch);
+            m_result.chars.append(
+                {ch, complex ? complexBold : bold, color, complex ? complexFamily : family, rightToLeft});
+        }
         m_result.text += text;
     }
 
