@@ -3,8 +3,9 @@
 # installing, per user and per machine, it installs without questions
 # (/S), the files (every one of the stage folder beside the installer), the
 # Start-menu entry and the Apps & features entry are there, the installed
-# program started from its Start-menu entry shows its window, and the
-# uninstaller removes everything it installed.
+# program started from its Start-menu entry shows its window, an install
+# over it while it runs changes nothing and fails, and the uninstaller
+# removes everything it installed.
 #   packaging/windows/check-installer.sh kemaris-<version>-setup.exe
 set -euo pipefail
 setup=$(realpath "$1")
@@ -56,6 +57,16 @@ for mode in CurrentUser AllUsers; do
     wine start /unix "$menu/Kemaris.lnk"
     wait_for window_shown || fail "$mode: the installed program showed no window"
     echo "$mode: the installed program, started from the Start menu, shows its window"
+
+    # An install over the running program changes nothing and says so.
+    before=$(cd "$folder" && find . -type f -exec sha256sum {} + | sort)
+    status=0
+    wine "$setup" /S /$mode || status=$?
+    wineserver --wait
+    [ "$status" -eq 2 ] || fail "$mode: installing over the running program ended with status $status, not 2"
+    [ "$(cd "$folder" && find . -type f -exec sha256sum {} + | sort)" = "$before" ] ||
+        fail "$mode: installing over the running program changed its files"
+    echo "$mode: installing over the running program changes nothing and ends with status 2"
     wine taskkill /im kemaris.exe /f >/dev/null 2>&1 || true
     wait_for no_window || fail "$mode: the program did not end"
 

@@ -11,8 +11,10 @@ build=$(realpath "$2")
 shift 2
 
 export WINEPREFIX=$build/wine WINEARCH=win64 WINEDEBUG=-all
-# No .NET or browser engine: Wine would offer to download them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No .NET or browser engine: Wine would offer to download them. No menu
+# builder: it would put the installer's menu entry and icons in the
+# developer's own desktop menu.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 export WINEPATH="Z:$qt/bin;Z:$runtime;Z:/usr/x86_64-w64-mingw32/lib"
 export QT_PLUGIN_PATH="Z:$qt/plugins"
