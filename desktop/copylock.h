@@ -40,8 +40,6 @@ public:
     CopyLock(const CopyLock &) = delete;
     CopyLock &operator=(const CopyLock &) = delete;
 
-    QString name() const { return m_name; }
-    QString path() const { return m_path; }
     Outcome take();
     bool isHeld() const { return m_claim >= 0 || m_file >= 0; }
     // Lets go of the claim, removing the lock file if it is still the one locked.

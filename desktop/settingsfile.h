@@ -12,12 +12,11 @@
 // of the program's), and a write replaces the file with that part and the
 // value set. On Windows the store is QSettings' own
 // there, the registry key HKEY_CURRENT_USER\Software\<organization>\<application>,
-// which has no file or lock to leave behind; path() names the key.
+// which has no file or lock to leave behind.
 class SettingsFile {
 public:
     SettingsFile(const QString &organization, const QString &application);
 
-    QString path() const { return m_path; }
     // The stored text, or empty text when there is none.
     QString read(const QString &section, const QString &key) const;
     // False when nothing could be stored.

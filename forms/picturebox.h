@@ -21,7 +21,6 @@ public:
     explicit PictureBox(const QList<Image> &images, QWidget *parent = nullptr);
     // Shows image n (1-based) of the list the box was given.
     void setPicture(int n);
-    int picture() const { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

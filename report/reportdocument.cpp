@@ -50,11 +50,3 @@ QList<ReportRun> ComposeReport(const SignProfile &profile, const QString &displa
     }
     return runs;
 }
-
-QString ReportText(const QList<ReportRun> &runs)
-{
-    QString text;
-    for (const ReportRun &run : runs)
-        text += run.Text;
-    return text;
-}

@@ -30,6 +30,3 @@ QFont BaseFont();
 // bold dark-red heading, then the value in regular black followed by its
 // line breaks. displayName is the caption the report window shows.
 QList<ReportRun> ComposeReport(const SignProfile &profile, const QString &displayName);
-
-// The runs' text joined, as the report box holds it.
-QString ReportText(const QList<ReportRun> &runs);

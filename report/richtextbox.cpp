@@ -54,11 +54,6 @@ RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
     });
 }
 
-int RichTextBox::SelStart() const
-{
-    return textCursor().selectionStart();
-}
-
 void RichTextBox::SetSelStart(int position)
 {
     QTextCursor cursor = textCursor();

@@ -15,7 +15,6 @@ class RichTextBox : public QTextEdit {
 public:
     explicit RichTextBox(QWidget *parent = nullptr);
 
-    int SelStart() const;
     void SetSelStart(int position); // also scrolls so the view shows that place
     int SelLength() const;
     void SetSelBold(bool bold);
@@ -31,7 +30,6 @@ public:
     // Shows web addresses (http://, https://, www.) in the text as links;
     // a left-button press on one emits webAddressPressed.
     void EnableLinkDetection();
-    bool linkDetectionEnabled() const { return m_linkDetection; }
     // The web address at a character position, or empty text.
     QString webAddressAt(int position) const;
 

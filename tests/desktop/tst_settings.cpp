@@ -41,6 +41,13 @@ template <typename Work> bool finishesInTime(Work work)
     return done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
 }
 
+// Where the settings are kept: the file QSettings keeps for the program
+// (on Windows the registry key), where earlier versions kept them.
+QString settingsPath(const QString &application = Application)
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, Organization, application).fileName();
+}
+
 [[maybe_unused]] QByteArray contents(const QString &path) // unused where the registry keeps them
 {
     QFile file(path);
@@ -75,22 +82,18 @@ private slots:
     void sameFileAsQSettings()
     {
         const SettingsFile file(Organization, Application);
-        QCOMPARE(file.path(),
-                 QSettings(QSettings::NativeFormat, QSettings::UserScope, Organization, Application).fileName());
         QVERIFY(file.write(u"Settings"_s, u"Key"_s, u"value"_s));
         QCOMPARE(file.read(u"Settings"_s, u"Key"_s), u"value"_s);
-#ifdef Q_OS_WIN
-        // The registry, where QSettings keeps settings on Windows.
-        QVERIFY2(file.path().startsWith(u"\\HKEY_CURRENT_USER\\Software\\"_s + Organization), qPrintable(file.path()));
+        // Windows keeps it in the registry, QSettings' store there.
         QCOMPARE(QSettings(QSettings::NativeFormat, QSettings::UserScope, Organization, Application)
                      .value(u"Settings/Key"_s)
                      .toString(),
                  u"value"_s);
-#else
-        QVERIFY(file.path().startsWith(config.path()));
-        QCOMPARE(QSettings(file.path(), QSettings::IniFormat).value(u"Settings/Key"_s).toString(), u"value"_s);
+#ifndef Q_OS_WIN
+        QVERIFY(settingsPath().startsWith(config.path()));
+        QCOMPARE(QSettings(settingsPath(), QSettings::IniFormat).value(u"Settings/Key"_s).toString(), u"value"_s);
+        QVERIFY(!QFileInfo::exists(settingsPath() + u".lock"_s));
 #endif
-        QVERIFY(!QFileInfo::exists(file.path() + u".lock"_s));
     }
 
     // The program's store: a value is written when it is set, and reads
@@ -113,7 +116,7 @@ private slots:
         QCOMPARE(file.read(u"Settings"_s, u"Key"_s), u"last"_s);
         QCOMPARE(file.read(u"Section"_s, u"Key"_s), u"second section"_s);
         QCOMPARE(SettingsFile(Organization, other).read(u"Settings"_s, u"Key"_s), u"other"_s);
-        QVERIFY(!QFileInfo::exists(file.path() + u".lock"_s));
+        QVERIFY(!QFileInfo::exists(settingsPath() + u".lock"_s));
         QCOMPARE(QtDesktop().readSetting(Application, u"Settings"_s, u"Key"_s), u"last"_s);
     }
 
@@ -126,7 +129,7 @@ private slots:
 #ifdef Q_OS_WIN
         QSKIP("Windows keeps settings in the registry: no file whose place a folder could take");
 #endif
-        const QString path = SettingsFile(Organization, Application).path();
+        const QString path = settingsPath();
         QVERIFY(QDir().mkpath(path));
         {
             QtDesktop desktop;
@@ -147,10 +150,11 @@ private slots:
         QSKIP("Windows keeps settings in the registry: no file to swell");
 #else
         const SettingsFile file(Organization, Application);
-        QVERIFY(QDir().mkpath(QFileInfo(file.path()).absolutePath()));
+        const QString path = settingsPath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
         QVERIFY(file.write(u"Settings"_s, u"Key"_s, u"stored"_s));
         {
-            QFile swollen(file.path());
+            QFile swollen(path);
             QVERIFY(swollen.open(QIODevice::Append));
             const QByteArray junk = QByteArray(1000, 'x').append('\n');
             for (int line = 0; line < 20000; ++line) { // 20 MB of keys
@@ -161,10 +165,9 @@ private slots:
         QCOMPARE(file.read(u"Settings"_s, u"Key"_s), u"stored"_s);
         QVERIFY(file.write(u"Settings"_s, u"Key"_s, u"new"_s));
         QCOMPARE(file.read(u"Settings"_s, u"Key"_s), u"new"_s);
-        QVERIFY2(QFileInfo(file.path()).size() < 64 * 1024, qPrintable(QString::number(QFileInfo(file.path()).size())));
-        QCOMPARE(QDir(QFileInfo(file.path()).absolutePath())
-                     .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-                 QStringList{QFileInfo(file.path()).fileName()});
+        QVERIFY2(QFileInfo(path).size() < 64 * 1024, qPrintable(QString::number(QFileInfo(path).size())));
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{QFileInfo(path).fileName()});
 #endif
     }
 
@@ -189,7 +192,7 @@ private slots:
         QFETCH(bool, valueKept);
         QFETCH(bool, writes);
         const SettingsFile file(Organization, Application);
-        const QString path = file.path();
+        const QString path = settingsPath();
         const QString lock = path + u".lock"_s;
         QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
         if (!leftover.startsWith(u"settings"_s))

@@ -11,6 +11,7 @@
 #include "support/controls.h"
 #include "support/fakedesktop.h"
 #include "support/windowtesting.h"
+#include "tests/support/reporttext.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -397,14 +398,13 @@ private slots:
         QVERIFY(display.isVisible());
         QCOMPARE(display.windowTitle(), u"Kemaris v2.10"_s);
         auto *picGod = Child<PictureBox>(&display, "picGod");
-        QCOMPARE(picGod->picture(), SignNumber(sign));
         QAccessibleInterface *portrait = QAccessible::queryAccessibleInterface(picGod);
         QCOMPARE(portrait->role(), QAccessible::Graphic);
         QCOMPARE(portrait->text(QAccessible::Name), DisplayName(sign));
         QCOMPARE(Child<QLabel>(&display, "lblGodName")->text(), DisplayName(sign));
         auto *report = Child<RichTextBox>(&display, "RTB");
         QCOMPARE(report->toPlainText(), reportOf(sign));
-        QCOMPARE(report->SelStart(), 0);
+        QCOMPARE(report->textCursor().position(), 0);
         QCOMPARE(report->SelLength(), 0);
         QCOMPARE(CurrentSignProfile(), ProfileOf(sign));
         // Moving on never leaves the exit screen in sight.

@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -145,7 +146,7 @@ private slots:
         QVERIFY(runtimeDir.isValid());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
 #ifndef Q_OS_WIN
-        QCOMPARE(QFileInfo(SingleCopyLock().path()).absolutePath(), QFileInfo(runtimeDir.path()).absoluteFilePath());
+        QCOMPARE(QFileInfo(SingleCopyLockPath()).absolutePath(), QFileInfo(runtimeDir.path()).absoluteFilePath());
 #endif
 
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -218,7 +219,7 @@ private slots:
     // A second copy tells the user, ends, and touches nothing else.
     void secondCopy()
     {
-        CopyLock firstCopy(SingleCopyLock().name(), SingleCopyLock().path());
+        CopyLock firstCopy(SingleCopyName(), SingleCopyLockPath());
         QCOMPARE(firstCopy.take(), CopyLock::Outcome::Taken);
         desktop.settings.insert(ReminderKey, storedDate(desktop.todayDate.addDays(-20)));
 
@@ -240,7 +241,7 @@ private slots:
     void lockFreedByFirstCopy()
     {
         {
-            CopyLock firstCopy(SingleCopyLock().name(), SingleCopyLock().path());
+            CopyLock firstCopy(SingleCopyName(), SingleCopyLockPath());
             QCOMPARE(firstCopy.take(), CopyLock::Outcome::Taken);
             QVERIFY(!StartUp());
         }
@@ -265,7 +266,7 @@ private slots:
         QCOMPARE(desktop.ends, 0);
         QVERIFY(Forms::frmMain().isVisible());
         QVERIFY(SingleCopyLock().isHeld());
-        CopyLock nextCopy(SingleCopyLock().name(), SingleCopyLock().path());
+        CopyLock nextCopy(SingleCopyName(), SingleCopyLockPath());
         QCOMPARE(nextCopy.take(), CopyLock::Outcome::HeldByRunningCopy);
 #endif
     }
@@ -324,7 +325,9 @@ private slots:
             Desktop::install(&desktop);
             qputenv("XDG_CONFIG_HOME", configBefore);
         });
-        const QString path = SettingsFile(Brand::MakerName, SettingsApplicationName()).path();
+        // Where the manual page says the setting is kept.
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
+                             Brand::MakerName + u'/' + SettingsApplicationName() + u".conf"_s;
         QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
         if (leftover == u"lock"_s)
             QVERIFY(QFile(path + u".lock"_s).open(QIODevice::WriteOnly)); // empty

@@ -2,6 +2,7 @@
 #include "report/reportdocument.h"
 #include "report/richtextbox.h"
 #include "report/writereport.h"
+#include "tests/support/reporttext.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -118,8 +119,7 @@ private slots:
         }
         QVERIFY(position > 1000);
         // Composition leaves the insertion point after the last line break.
-        QCOMPARE(box.SelStart(), box.document()->characterCount() - 1);
-        QVERIFY(box.linkDetectionEnabled());
+        QCOMPARE(box.textCursor().position(), box.document()->characterCount() - 1);
     }
 
     void selectionOperations()
@@ -129,10 +129,10 @@ private slots:
         box.SetSelColor(Qt::red);
         box.SetSelText(u"ab\r\ncd"_s);
         QCOMPARE(box.toPlainText(), u"ab\ncd"_s);
-        QCOMPARE(box.SelStart(), 5);
+        QCOMPARE(box.textCursor().position(), 5);
         QCOMPARE(box.SelLength(), 0);
         box.SetSelStart(0);
-        QCOMPARE(box.SelStart(), 0);
+        QCOMPARE(box.textCursor().position(), 0);
         QTextCursor cursor = box.textCursor();
         cursor.setPosition(3, QTextCursor::KeepAnchor);
         box.setTextCursor(cursor);

@@ -12,6 +12,7 @@
 #include "support/fakedesktop.h"
 #include "support/libreoffice.h"
 #include "support/windowtesting.h"
+#include "tests/support/reporttext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,7 +122,7 @@ private slots:
         QCOMPARE(display.windowTitle(), u"Kemaris v2.10"_s);
         QCOMPARE(display.centralWidget()->size(), QSize(746, 448));
         QCOMPARE(display.minimumSize(), display.maximumSize());
-        QCOMPARE(Child<PictureBox>(&display, "picGod")->picture(), SignNumber(Sign::TheNile));
+        QCOMPARE(Child<PictureBox>(&display, "picGod")->accessibleName(), u"The Nile"_s);
         QCOMPARE(Child<QLabel>(&display, "lblGodName")->text(), u"The Nile"_s);
         auto *report = Child<RichTextBox>(&display, "RTB");
         QVERIFY(report->toPlainText().isEmpty());
