@@ -269,12 +269,12 @@ private slots:
     }
     void danglingLink()
     {
-        QFETCH(QString, target);
-        QFETCH(Desktop::Answer, answer);
-        QFETCH(QString, told);
 #ifdef Q_OS_WIN
         QSKIP("Windows: symbolic links need a privilege no test has, and Windows' own dialog answers for them");
 #else
+        QFETCH(QString, target);
+        QFETCH(Desktop::Answer, answer);
+        QFETCH(QString, told);
         QVERIFY(here.mkdir(u"out"_s) && here.mkdir(u"elsewhere"_s));
         QVERIFY(QFile::link(here.filePath(target), here.filePath(u"out/dangle.rtf"_s)));
         desktop.nextAnswer = answer;
