@@ -124,8 +124,11 @@ QString withUsage(const QString &fault)
     return u"kemaris: "_s + fault + u"\n\n"_s + parser.helpText();
 }
 
+#ifndef Q_OS_WIN
 // Prints the answer to --help or --version; 1 when it cannot be written
 // (a full disk, a closed pipe), as a command whose output is lost says.
+// (On Windows Qt shows the answer in a message box where there is no
+// console.)
 int printAnswer(const QString &answer)
 {
     const QByteArray bytes = answer.toLocal8Bit();
@@ -142,6 +145,7 @@ int printAnswer(const QString &answer)
         stderr);
     return 1;
 }
+#endif
 
 // The least scale factor the windows are drawn at: at a tenth their
 // smallest text is a pixel high. Below it they are nothing a person can

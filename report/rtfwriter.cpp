@@ -4,7 +4,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -229,19 +230,24 @@ SaveResult SaveRtfFile(const QTextDocument &document, const QString &path)
     // replaced; the link stays.
     const QFileInfo named(path);
     const QString target = named.isSymLink() ? named.symLinkTarget() : named.absoluteFilePath();
-    // Written whole to a file of its own in the same folder first, under a
-    // short name (one the length of the target's would not fit beside a name
-    // at the file system's limit), then put in the target's place in one
-    // step: a failure leaves an existing file as it was.
-    QTemporaryFile made(QFileInfo(target).absolutePath() + u"/.kemaris-XXXXXX"_s);
-    if (!made.open())
-        return {false, made.errorString()};
-    made.close(); // removed again unless it becomes the target
-    // Unbuffered, so that a short write (disk full, size limit) shows at
-    // once instead of being lost in a flush at the end.
-    QFile file(made.fileName());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    // Written whole to a new file of its own in the same folder first, under
+    // a short name (one the length of the target's would not fit beside a
+    // name at the file system's limit), then put in the target's place in
+    // one step: a failure leaves an existing file as it was. Unbuffered, so
+    // that a short write (disk full, size limit) shows at once.
+    const QString folder = QFileInfo(target).absolutePath();
+    QFile file;
+    for (int tries = 0; !file.isOpen() && tries < 100; ++tries) {
+        file.setFileName(folder + u"/.kemaris-"_s +
+                         QString::number(QRandomGenerator::global()->generate(), 36).right(6));
+        // Another name only where this one was taken.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) &&
+            !QFileInfo::exists(file.fileName()))
+            break;
+    }
+    if (!file.isOpen())
         return {false, file.errorString()};
+    auto removeUnlessPut = qScopeGuard([&file] { file.remove(); });
     const QByteArray rtf = RtfFromDocument(document);
     qint64 written = 0;
     while (written < rtf.size()) {
@@ -261,6 +267,6 @@ SaveResult SaveRtfFile(const QTextDocument &document, const QString &path)
     file.close();
     if (const QString failure = replace(file.fileName(), target); !failure.isEmpty())
         return {false, failure};
-    made.setAutoRemove(false); // it is the target now
+    removeUnlessPut.dismiss(); // it is the target now
     return {true, {}};
 }

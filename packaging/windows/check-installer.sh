@@ -62,7 +62,6 @@ for mode in CurrentUser AllUsers; do
     before=$(cd "$folder" && find . -type f -exec sha256sum {} + | sort)
     status=0
     wine "$setup" /S /$mode || status=$?
-    wineserver --wait
     [ "$status" -eq 2 ] || fail "$mode: installing over the running program ended with status $status, not 2"
     [ "$(cd "$folder" && find . -type f -exec sha256sum {} + | sort)" = "$before" ] ||
         fail "$mode: installing over the running program changed its files"
