@@ -33,16 +33,19 @@ void putAside()
     installed().clear();
 }
 
-bool install(const QLocale &locale, const QString &name, const QString &folder)
+// Installs the translation named so for the locale (or the nearest one
+// there is, as QTranslator looks for it), and gives it; null where there is
+// none.
+const QTranslator *install(const QLocale &locale, const QString &name, const QString &folder)
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(locale, name, u"_"_s, folder)) {
         delete translator;
-        return false;
+        return nullptr;
     }
     QCoreApplication::installTranslator(translator);
     installed().append(translator);
-    return true;
+    return translator;
 }
 
 // Where Qt's own translations lie: on Windows in the program's folder, as
@@ -69,7 +72,7 @@ QStringList Translations()
 {
     QStringList codes;
     for (const QString &file : QDir(ProgramTranslations).entryList({u"kemaris_*.qm"_s}, QDir::Files, QDir::Name))
-        codes.append(file.mid(8, file.size() - 8 - 3));
+        codes.append(QString(file).remove(u"kemaris_"_s).remove(u".qm"_s));
     return codes;
 }
 
@@ -82,18 +85,12 @@ void UseLanguage(const QLocale &locale)
         const QLocale wanted(name);
         if (wanted.language() == QLocale::English || wanted.language() == QLocale::C)
             break;
-        auto *translator = new QTranslator(QCoreApplication::instance());
-        if (!translator->load(wanted, u"kemaris"_s, u"_"_s, ProgramTranslations)) {
-            delete translator;
-            continue;
+        if (const QTranslator *program = install(wanted, u"kemaris"_s, ProgramTranslations)) {
+            const QString code = program->language();
+            install(QLocale(code), u"qtbase"_s, qtTranslations());
+            speak(QLocale(code), code);
+            return;
         }
-        QCoreApplication::installTranslator(translator);
-        installed().append(translator);
-        const QString code = translator->language();
-        const QLocale spoken(code);
-        install(spoken, u"qtbase"_s, qtTranslations());
-        speak(spoken, code);
-        return;
     }
     speak(QLocale(QLocale::English, QLocale::UnitedStates), {});
 }

@@ -311,7 +311,7 @@ class Run:
         os.makedirs(home)
         os.mkdir(runtime, 0o700)
         os.chmod(runtime, 0o700)
-        env = {k: os.environ[k] for k in ("PATH", "LANG", "LC_ALL", "TZ") if k in os.environ}
+        env = {k: os.environ[k] for k in ("PATH", "LANGUAGE", "LANG", "LC_ALL", "TZ") if k in os.environ}
         env.update(DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=runtime, DBUS_SESSION_BUS_ADDRESS=SESSION_BUS,
                    XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_DATA_HOME=os.path.join(home, ".local", "share"),

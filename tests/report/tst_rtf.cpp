@@ -186,7 +186,8 @@ private slots:
     }
 
     // A file is saved whole under any name the file system takes, a new
-    // one or one replacing another (then keeping its permissions), and
+    // one or one replacing another (then keeping its permissions, where
+    // files have them), and
     // through a symbolic link, to the file it points to, whether or not
     // that exists yet; nothing else is left in the folder.
     void savesUnderAnyName_data()
@@ -233,11 +234,13 @@ private slots:
         QFile saved(target);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readAll().startsWith("{\\rtf1"));
+#ifndef Q_OS_WIN // where files have owner, group and other permissions
         if (replacing) {
             QCOMPARE(saved.permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                             QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         }
+#endif
         QStringList expected{name};
         if (!link.isEmpty()) {
             expected << u"link.rtf"_s;
