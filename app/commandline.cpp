@@ -38,6 +38,9 @@ void describe(QCommandLineParser &parser)
                                               "as well.")));
     parser.addHelpOption();
     parser.addVersionOption();
+    // Qt's options are words after one dash (-style), and so are the
+    // program's: -bogus is one unknown option, not five letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 }
 
 // Qt's own options, which Qt takes from the command line while it makes the
@@ -80,7 +83,6 @@ QString faultBeforeQt(const QStringList &arguments)
 {
     QCommandLineParser parser;
     describe(parser);
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QtOption &option : QtOptions) {
         QCommandLineOption qtOption(QString::fromLatin1(option.name));
         if (option.takesValue)
@@ -126,7 +128,7 @@ QString withUsage(const QString &fault)
 
 #ifndef Q_OS_WIN
 // Prints the answer to --help or --version; 1 when it cannot be written
-// (a full disk, a closed pipe), as a command whose output is lost says.
+// (a full disk, a file-size limit), as a command whose output is lost says.
 // (On Windows Qt shows the answer in a message box where there is no
 // console.)
 int printAnswer(const QString &answer)
@@ -147,11 +149,14 @@ int printAnswer(const QString &answer)
 }
 #endif
 
-// The least scale factor the windows are drawn at: at a tenth their
-// smallest text is a pixel high. Below it they are nothing a person can
-// see or use (at zero, or a factor that is not a finite number, Qt draws no
-// window at all, or crashes), yet the copy would keep others out.
+// The scale factors the windows can be drawn at. At a tenth their smallest
+// text is a pixel high; below it they are nothing a person can see or use
+// (at zero, or a factor that is not a finite number, Qt draws no window at
+// all, or crashes). Above forty the widest window is wider than an X
+// server draws (32767 pixels), and its picture takes gigabytes. Either way
+// the copy would keep others out, showing nothing.
 constexpr double SmallestScaleFactor = 0.1;
+constexpr double LargestScaleFactor = 40;
 
 // The value of QT_SCALE_FACTOR when the windows cannot be drawn at it, read
 // as Qt reads it; null otherwise.
@@ -160,7 +165,7 @@ QString unusableScaleFactor()
     const QByteArray value = qgetenv("QT_SCALE_FACTOR");
     bool isNumber = false;
     const double factor = value.toDouble(&isNumber);
-    if (!isNumber || (std::isfinite(factor) && factor >= SmallestScaleFactor))
+    if (!isNumber || (std::isfinite(factor) && factor >= SmallestScaleFactor && factor <= LargestScaleFactor))
         return {};
     return QString::fromLocal8Bit(value);
 }
@@ -250,7 +255,7 @@ int AnswerBeforeStart(int argc, char *argv[])
         return 2;
     }
     tellFault(text(QT_TRANSLATE_NOOP("CommandLine", "kemaris: the scale factor %1 (QT_SCALE_FACTOR) cannot be used: "
-                                                    "it must be a number of at least 0.1"))
+                                                    "it must be a number from 0.1 to 40"))
                   .arg(scaleFactor) +
               u'\n');
     return 1;

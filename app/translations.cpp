@@ -3,7 +3,6 @@
 #include "content/language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QPointer>
@@ -67,14 +66,6 @@ void speak(const QLocale &locale, const QString &code)
 }
 
 } // namespace
-
-QStringList Translations()
-{
-    QStringList codes;
-    for (const QString &file : QDir(ProgramTranslations).entryList({u"kemaris_*.qm"_s}, QDir::Files, QDir::Name))
-        codes.append(QString(file).remove(u"kemaris_"_s).remove(u".qm"_s));
-    return codes;
-}
 
 void UseLanguage(const QLocale &locale)
 {

@@ -16,5 +16,3 @@ void UseDesktopLanguage();
 // Speaks the given language where there is a translation for it, else
 // English; what was in use before is put aside.
 void UseLanguage(const QLocale &locale);
-// The translations the program has ("ar", "de", ... "pt_BR"), English aside.
-QStringList Translations();

@@ -36,7 +36,7 @@ QString readFile(const QString &path)
 QString ReadText(QStringView stem)
 {
     if (!Language::IsEnglish()) {
-        const QString translated = readFile(u":/text/"_s + Language::Code() + u'/' + stem.toString() + u".txt"_s);
+        QString translated = readFile(u":/text/"_s + Language::Code() + u'/' + stem.toString() + u".txt"_s);
         if (!translated.isNull())
             return translated;
     }

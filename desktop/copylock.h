@@ -15,8 +15,10 @@ class QSocketNotifier;
 // named by the claim's name and the user's id: no file operation can remove
 // or replace it, and it is the same whatever the runtime or temporary
 // folders are. A socket of that name made by another user's process is not
-// this user's copy: it never stops a start, and then the claim falls back
-// to a lock file at the path. Nothing at that path is followed or opened
+// this user's copy: it never stops a start. A lock file at the path is taken
+// as well, where it can be: it decides for a copy that cannot have the
+// socket (another user's took its name, or the system refuses sockets).
+// Nothing at that path is followed or opened
 // in a way that can block: a symbolic link, a named pipe or an empty folder
 // there is not ours (only a regular file is ever made) and is cleared
 // away, as is a file that is also linked elsewhere; a lock file of ours
@@ -52,7 +54,7 @@ private:
     QString m_name;
     QString m_path;
     qintptr m_claim = -1; // the listening socket; on Windows the mutex's handle
-    qintptr m_file = -1;  // the locked file's descriptor, where the socket could not be had
+    qintptr m_file = -1;  // the locked file's descriptor
     // Answers the copies that look at the claim, so that they never pile up.
     std::unique_ptr<QSocketNotifier> m_answer;
 };

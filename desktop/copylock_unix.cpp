@@ -133,9 +133,13 @@ CopyLock::Outcome CopyLock::take()
     if (isHeld())
         return Outcome::Taken;
     const Outcome claim = takeClaim();
-    if (claim != Outcome::Unavailable)
+    if (claim == Outcome::HeldByRunningCopy)
         return claim;
-    return takeFile();
+    // The lock file as well: it decides for a copy that cannot have the
+    // socket (another user's program took its name, or the system refuses
+    // sockets), which must find this copy there.
+    const Outcome file = takeFile();
+    return claim == Outcome::Taken ? claim : file;
 }
 
 CopyLock::Outcome CopyLock::takeClaim()

@@ -189,7 +189,7 @@ void SaveFileDialog::accept()
     // not exist yet, the report would land elsewhere than the folder shown,
     // so the user is asked, and told where.
     const QFileInfo link(path);
-    const QString target = link.isSymLink() && !link.exists() ? link.symLinkTarget() : QString();
+    const QString target = link.isSymbolicLink() && !link.exists() ? link.symLinkTarget() : QString();
     if (const QString refusal = SaveRefusal(target.isEmpty() ? path : target); !refusal.isEmpty()) {
         desktop.message(this, refusal, Desktop::Icon::Warning);
         return;

@@ -19,7 +19,7 @@ namespace {
 // The most a settings file of the program holds (its one setting takes a
 // line), with room to spare for a hand's edits. What a file holds beyond it
 // is no setting of the program's, and is not read.
-constexpr qint64 LongestSettings = 64 * 1024;
+constexpr qint64 LongestSettings = qint64(64) * 1024;
 
 // Absent, or a regular file (also behind a symbolic link). Anything else, a
 // named pipe above all, would hang a reader or be destroyed by a writer.

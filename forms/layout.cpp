@@ -18,6 +18,9 @@ namespace {
 // parts Qt's own controls are made of; and those mirrored already.
 constexpr char Placed[] = "kemaris.placedInTwips";
 constexpr char Mirrored[] = "kemaris.mirrored";
+// The font and wrapping a control was given, from which each fit starts.
+constexpr char GivenFont[] = "kemaris.givenFont";
+constexpr char GivenWrap[] = "kemaris.givenWrap";
 
 // A text shrinks to no less than this share of the size it was given.
 constexpr qreal SmallestShare = 0.75;
@@ -74,7 +77,7 @@ bool fits(QWidget *widget)
         const QRect area = label->contentsRect();
         if (label->wordWrap()) {
             const QRect needed = fm.boundingRect(QRect(0, 0, area.width(), 1000000),
-                                                 Qt::TextWordWrap | label->alignment(), label->text());
+                                                 int(Qt::TextWordWrap | label->alignment()), label->text());
             return needed.width() <= area.width() && needed.height() <= area.height();
         }
         const QString text = label->textFormat() == Qt::PlainText ? label->text() : withoutMnemonics(label->text());
@@ -155,6 +158,17 @@ void PlaceInTwips(QWidget *widget, int left, int top, int width, int height)
 
 void FitText(QWidget *control)
 {
+    // A text set anew (a sign's name after another's) starts from the font
+    // the control was given, not from one made smaller for the last text.
+    auto *label = qobject_cast<QLabel *>(control);
+    if (!control->property(GivenFont).isValid()) {
+        control->setProperty(GivenFont, control->font());
+        control->setProperty(GivenWrap, label && label->wordWrap());
+    } else {
+        control->setFont(control->property(GivenFont).value<QFont>());
+        if (label)
+            label->setWordWrap(control->property(GivenWrap).toBool());
+    }
     if (!hasText(control) || fits(control))
         return;
     // Free room is found in the places as laid out from the left, before a
@@ -164,7 +178,7 @@ void FitText(QWidget *control)
     if (fits(control))
         return;
     // A label with room for more lines takes them.
-    if (auto *label = qobject_cast<QLabel *>(control); label && !label->wordWrap()) {
+    if (label && !label->wordWrap()) {
         const QFontMetrics fm(label->font());
         if (label->contentsRect().height() >= 2 * fm.lineSpacing()) {
             label->setWordWrap(true);

@@ -18,9 +18,11 @@
 #include <optional>
 
 #ifdef Q_OS_WIN
+#include <io.h>
 #include <windows.h>
 #else
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace Qt::Literals::StringLiterals;
@@ -180,27 +182,23 @@ private:
 class FileSizeLimitAsError {};
 #endif
 
-// Gives the new file the permissions of the file it replaces, or, for a new
-// file, those any file made by the program gets (everyone may read and
-// write, less what the user's file mode creation mask takes away); empty
-// text, or the reason it failed.
-QString keepPermissionsOf(const QString &target, QFile &file)
+// Gives the new file the permissions of the file it replaces (a new one
+// has those any new file gets), and has it written to the disk, so that a
+// power cut after it takes the target's place leaves it whole; empty text,
+// or the reason it failed.
+QString keepAndSync(const QString &target, QFile &file)
 {
-#ifdef Q_OS_UNIX
-    struct stat existing = {};
-    mode_t mode = 0;
-    if (::stat(QFile::encodeName(target).constData(), &existing) == 0) {
-        mode = existing.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    if (::fchmod(file.handle(), mode) != 0)
-        return qt_error_string(errno);
-#else
+#ifdef Q_OS_WIN
     Q_UNUSED(target);
-    Q_UNUSED(file);
+    if (!FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()))))
+        return qt_error_string(static_cast<int>(GetLastError()));
+#else
+    struct stat existing = {};
+    if (::stat(QFile::encodeName(target).constData(), &existing) == 0 &&
+        ::fchmod(file.handle(), existing.st_mode & 07777) != 0)
+        return qt_error_string(errno);
+    if (::fsync(file.handle()) != 0)
+        return qt_error_string(errno);
 #endif
     return {};
 }
@@ -229,7 +227,7 @@ SaveResult SaveRtfFile(const QTextDocument &document, const QString &path)
     // A link is written through, to the file it points to, which is
     // replaced; the link stays.
     const QFileInfo named(path);
-    const QString target = named.isSymLink() ? named.symLinkTarget() : named.absoluteFilePath();
+    const QString target = named.isSymbolicLink() ? named.symLinkTarget() : named.absoluteFilePath();
     // Written whole to a new file of its own in the same folder first, under
     // a short name (one the length of the target's would not fit beside a
     // name at the file system's limit), then put in the target's place in
@@ -262,7 +260,7 @@ SaveResult SaveRtfFile(const QTextDocument &document, const QString &path)
         }
         written += n;
     }
-    if (const QString failure = keepPermissionsOf(target, file); !failure.isEmpty())
+    if (const QString failure = keepAndSync(target, file); !failure.isEmpty())
         return {false, failure};
     file.close();
     if (const QString failure = replace(file.fileName(), target); !failure.isEmpty())

@@ -54,8 +54,8 @@
         <translation>kemaris: لم يُعثر على شاشة رسومية</translation>
     </message>
     <message>
-        <source>kemaris: the scale factor %1 (QT_SCALE_FACTOR) cannot be used: it must be a number of at least 0.1</source>
-        <translation>kemaris: لا يمكن استخدام معامل التحجيم %1 (QT_SCALE_FACTOR): يجب أن يكون رقمًا لا يقل عن 0.1</translation>
+        <source>kemaris: the scale factor %1 (QT_SCALE_FACTOR) cannot be used: it must be a number from 0.1 to 40</source>
+        <translation>kemaris: لا يمكن استخدام معامل التحجيم %1 (QT_SCALE_FACTOR): يجب أن يكون عددًا من 0.1 إلى 40</translation>
     </message>
 </context>
 <context>

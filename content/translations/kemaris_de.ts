@@ -54,8 +54,8 @@
         <translation>kemaris: keine grafische Anzeige gefunden</translation>
     </message>
     <message>
-        <source>kemaris: the scale factor %1 (QT_SCALE_FACTOR) cannot be used: it must be a number of at least 0.1</source>
-        <translation>kemaris: Der Skalierungsfaktor %1 (QT_SCALE_FACTOR) kann nicht verwendet werden: Er muss eine Zahl von mindestens 0.1 sein</translation>
+        <source>kemaris: the scale factor %1 (QT_SCALE_FACTOR) cannot be used: it must be a number from 0.1 to 40</source>
+        <translation>kemaris: Der Skalierungsfaktor %1 (QT_SCALE_FACTOR) kann nicht verwendet werden: Er muss eine Zahl von 0.1 bis 40 sein</translation>
     </message>
 </context>
 <context>

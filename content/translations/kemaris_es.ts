@@ -54,8 +54,8 @@
         <translation>kemaris: no se encontró ninguna pantalla gráfica</translation>
     </message>
     <message>
-        <source>kemaris: the scale factor %1 (QT_SCALE_FACTOR) cannot be used: it must be a number of at least 0.1</source>
-        <translation>kemaris: no se puede usar el factor de escala %1 (QT_SCALE_FACTOR): debe ser un número igual o mayor que 0.1</translation>
+        <source>kemaris: the scale factor %1 (QT_SCALE_FACTOR) cannot be used: it must be a number from 0.1 to 40</source>
+        <translation>kemaris: no se puede usar el factor de escala %1 (QT_SCALE_FACTOR): debe ser un número entre 0.1 y 40</translation>
     </message>
 </context>
 <context>

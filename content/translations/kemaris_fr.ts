@@ -54,8 +54,8 @@
         <translation>kemaris: aucun affichage graphique n’a été trouvé</translation>
     </message>
     <message>
-        <source>kemaris: the scale factor %1 (QT_SCALE_FACTOR) cannot be used: it must be a number of at least 0.1</source>
-        <translation>kemaris: le facteur d’échelle %1 (QT_SCALE_FACTOR) est inutilisable&#xa0;: ce doit être un nombre d’au moins 0.1</translation>
+        <source>kemaris: the scale factor %1 (QT_SCALE_FACTOR) cannot be used: it must be a number from 0.1 to 40</source>
+        <translation>kemaris: le facteur d’échelle %1 (QT_SCALE_FACTOR) est inutilisable&#xa0;: il doit s’agir d’un nombre compris entre 0.1 et 40</translation>
     </message>
 </context>
 <context>

@@ -54,8 +54,8 @@
         <translation>kemaris: nenhuma tela gráfica foi encontrada</translation>
     </message>
     <message>
-        <source>kemaris: the scale factor %1 (QT_SCALE_FACTOR) cannot be used: it must be a number of at least 0.1</source>
-        <translation>kemaris: o fator de escala %1 (QT_SCALE_FACTOR) não pode ser usado: ele deve ser um número de pelo menos 0.1</translation>
+        <source>kemaris: the scale factor %1 (QT_SCALE_FACTOR) cannot be used: it must be a number from 0.1 to 40</source>
+        <translation>kemaris: o fator de escala %1 (QT_SCALE_FACTOR) não pode ser usado: deve ser um número entre 0.1 e 40</translation>
     </message>
 </context>
 <context>

@@ -85,7 +85,7 @@ LangString Needs64Bit ${LANG_SPANISH} "${PRODUCT} necesita Windows de 64 bits."
 LangString Needs64Bit ${LANG_PORTUGUESEBR} "O ${PRODUCT} requer o Windows de 64 bits."
 LangString RemoveSettings ${LANG_ENGLISH} "Also remove your ${PRODUCT} settings?"
 LangString RemoveSettings ${LANG_ARABIC} "هل تريد أيضًا حذف إعدادات ${PRODUCT}؟"
-LangString RemoveSettings ${LANG_FRENCH} "Supprimer aussi vos paramètres de ${PRODUCT} ?"
+LangString RemoveSettings ${LANG_FRENCH} "Supprimer aussi vos paramètres de ${PRODUCT} ?"
 LangString RemoveSettings ${LANG_GERMAN} "Auch Ihre ${PRODUCT}-Einstellungen entfernen?"
 LangString RemoveSettings ${LANG_SPANISH} "¿Desea eliminar también su configuración de ${PRODUCT}?"
 LangString RemoveSettings ${LANG_PORTUGUESEBR} "Remover também as suas configurações do ${PRODUCT}?"
@@ -108,8 +108,12 @@ LangString RunningUninstall ${LANG_PORTUGUESEBR} "O ${PRODUCT} está em execuç�
 ; installer ends with status 2, having changed nothing.
 !macro WaitForTheProgramToClose message
     ${Do}
-        System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "Local\${APP_ID}") p .r0'
+        ; A mutex it may not open (a copy of another account's, when an
+        ; administrator installs) is a running copy too.
+        System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "Local\${APP_ID}") p .r0 ?e'
+        Pop $1
         ${If} $0 == 0
+        ${AndIf} $1 != 5 ; ERROR_ACCESS_DENIED
             ${Break}
         ${EndIf}
         System::Call 'kernel32::CloseHandle(p r0)'

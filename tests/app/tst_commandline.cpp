@@ -160,7 +160,8 @@ private slots:
     void unusableScaleFactor_data()
     {
         QTest::addColumn<QString>("factor");
-        for (const QString &factor : {u"0"_s, u"-1"_s, u"nan"_s, u"inf"_s, u"-inf"_s, u"1e-20"_s, u"0.09"_s})
+        for (const QString &factor :
+             {u"0"_s, u"-1"_s, u"nan"_s, u"inf"_s, u"-inf"_s, u"1e-20"_s, u"0.09"_s, u"41"_s, u"1e300"_s})
             QTest::newRow(qPrintable(factor)) << factor;
     }
     void unusableScaleFactor()
@@ -168,8 +169,9 @@ private slots:
         QFETCH(QString, factor);
         const Ended ended = run({}, true, factor);
         QCOMPARE(ended.status, 1);
-        QCOMPARE(ended.err, u"kemaris: the scale factor %1 (QT_SCALE_FACTOR) cannot be used: it must be a number of at "
-                            u"least 0.1\n"_s.arg(factor));
+        QCOMPARE(ended.err,
+                 u"kemaris: the scale factor %1 (QT_SCALE_FACTOR) cannot be used: it must be a number from 0.1 "
+                 u"to 40\n"_s.arg(factor));
         QCOMPARE(ended.out, QString());
         leftNothing();
     }

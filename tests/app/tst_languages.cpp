@@ -8,6 +8,7 @@
 #include "app/programwide.h"
 #include "app/translations.h"
 #include "content/language.h"
+#include "desktop/savedialog.h"
 #include "engine/random.h"
 #include "engine/sign.h"
 #include "exitscreen/exitscreen.h"
@@ -28,12 +29,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -44,6 +47,9 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// The languages the program is translated into, as the build names them.
+const QStringList Languages = QString::fromUtf8(KEMARIS_TRANSLATIONS_LIST).split(u',');
 
 // Every text a person reads in a window (captions, labels, buttons, frames,
 // menus, boxes, lists, names a screen reader gives), by the name of the
@@ -105,7 +111,7 @@ QList<QWidget *> allWindows(Sign sign)
     display.writeReport();
     ExitScreen &exitScreen = Forms::frmNagScreen2();
     AboutWindow &about = Forms::frmAbout();
-    const QList<QWidget *> windows{&main, &display, &exitScreen, &about};
+    QList<QWidget *> windows{&main, &display, &exitScreen, &about};
     for (QWidget *window : windows)
         window->show();
     return windows;
@@ -145,7 +151,7 @@ class TestLanguages : public QObject {
     void addLanguageRows()
     {
         QTest::addColumn<QString>("language");
-        for (const QString &language : Translations())
+        for (const QString &language : Languages)
             QTest::newRow(qPrintable(language)) << language;
     }
 
@@ -156,7 +162,12 @@ private slots:
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(scratch.path()));
         SetProgramWideSettings();
         Desktop::install(&desktop);
-        QCOMPARE(Translations(), (QStringList{u"ar"_s, u"de"_s, u"es"_s, u"fr"_s, u"pt_BR"_s}));
+        // Every language the build names is compiled in.
+        for (const QString &language : Languages) {
+            UseLanguage(QLocale(language));
+            QCOMPARE(Language::Code(), language);
+        }
+        UseLanguage(QLocale(QLocale::English, QLocale::UnitedStates));
     }
     void cleanup()
     {
@@ -218,10 +229,35 @@ private slots:
         QCOMPARE(untranslated, QStringList());
     }
 
+    // Qt's own dialogs and message boxes speak the language too: the save
+    // dialog's buttons, a question's Yes.
+    void qtDialogsSpeakTheLanguage_data() { addLanguageRows(); }
+    void qtDialogsSpeakTheLanguage()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows: Qt's translations lie beside the installed program, not beside the tests");
+#else
+        QFETCH(QString, language);
+        UseLanguage(QLocale(language));
+        SaveFileDialog dialog(nullptr, Desktop::SaveDialog{});
+        const QDialogButtonBox *buttons = dialog.findChild<QDialogButtonBox *>(u"buttonBox"_s);
+        QVERIFY(buttons);
+        for (const QDialogButtonBox::StandardButton button : {QDialogButtonBox::Save, QDialogButtonBox::Cancel}) {
+            const QString text = buttons->button(button)->text().remove(u'&');
+            QVERIFY2(text != u"Save"_s && text != u"Cancel"_s, qPrintable(text));
+        }
+        QMessageBox box(QMessageBox::Question, u"Kemaris"_s, u"?"_s, QMessageBox::Yes | QMessageBox::No);
+        QVERIFY(box.button(QMessageBox::Yes)->text().remove(u'&') != u"Yes"_s);
+#endif
+    }
+
     // Nothing is cut, in any window, whatever the sign, the promotion in
     // front and the appeal drawn; both menu bars keep their entries on one
     // line.
-    void nothingClipped_data() { addLanguageRows(); }
+    void nothingClipped_data()
+    {
+        addLanguageRows();
+    }
     void nothingClipped()
     {
         QFETCH(QString, language);
@@ -297,7 +333,10 @@ private slots:
 
     // The months are named in the window's language; a day and month give
     // the same sign, named in that language.
-    void sameSignInEveryLanguage_data() { addLanguageRows(); }
+    void sameSignInEveryLanguage_data()
+    {
+        addLanguageRows();
+    }
     void sameSignInEveryLanguage()
     {
         QFETCH(QString, language);
@@ -322,7 +361,7 @@ private slots:
         QStringList paths;
         QHash<QString, QString> languageOf;
         QHash<QString, QList<ReportRun>> written;
-        for (const QString &language : Translations()) {
+        for (const QString &language : Languages) {
             UseLanguage(QLocale(language));
             FillSignProfile(Sign::Isis);
             RichTextBox box;

@@ -281,6 +281,28 @@ private slots:
         QCOMPARE(startAndWait(path), u"taken"_s);
     }
 
+    // However many copies look at a running copy's claim, each is kept out:
+    // the running copy answers them, so that they never fill the queue of
+    // those waiting to be let in (and the claim alone decides here, with no
+    // lock file to fall back to).
+    void manyCopiesLookingAtTheClaim()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows: the claim is a mutex, which no number of copies fills");
+#else
+        QProcess first;
+        startCopy(first, path);
+        QCOMPARE(outcomeOf(first), u"taken"_s);
+        QStringList outcomes;
+        for (int copy = 0; copy < 100; ++copy)
+            outcomes << startAndWait(QString());
+        outcomes.removeDuplicates();
+        QCOMPARE(outcomes, QStringList{u"held"_s});
+        first.closeWriteChannel();
+        QVERIFY(first.waitForFinished(10000));
+#endif
+    }
+
     // Whatever happens to the runtime folder while a copy runs (its lock
     // file removed, the folder made read-only or taken away, something put
     // in the lock file's place), and whatever runtime folder the next copy

@@ -161,11 +161,13 @@ private slots:
                 const QByteArray key = "junk" + QByteArray::number(line) + '=';
                 QVERIFY(swollen.write(key) == key.size() && swollen.write(junk) == junk.size());
             }
+            QVERIFY(swollen.write("[Late]\nKey=late\n") > 0);
         }
         QCOMPARE(file.read(u"Settings"_s, u"Key"_s), u"stored"_s);
+        QCOMPARE(file.read(u"Late"_s, u"Key"_s), QString()); // beyond what is read
         QVERIFY(file.write(u"Settings"_s, u"Key"_s, u"new"_s));
         QCOMPARE(file.read(u"Settings"_s, u"Key"_s), u"new"_s);
-        QVERIFY2(QFileInfo(path).size() < 64 * 1024, qPrintable(QString::number(QFileInfo(path).size())));
+        QVERIFY2(QFileInfo(path).size() < qint64(64) * 1024, qPrintable(QString::number(QFileInfo(path).size())));
         QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                  QStringList{QFileInfo(path).fileName()});
 #endif
