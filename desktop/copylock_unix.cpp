@@ -20,7 +20,6 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -120,13 +119,6 @@ private:
 };
 
 } // namespace
-
-CopyLock::CopyLock(QString name, QString path) : m_name(std::move(name)), m_path(std::move(path)) {}
-
-CopyLock::~CopyLock()
-{
-    release();
-}
 
 CopyLock::Outcome CopyLock::take()
 {
@@ -299,10 +291,4 @@ QString SingleCopyLockPath()
         folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(folder);
     return QDir(folder).filePath(u"kemaris.lock"_s);
-}
-
-CopyLock &SingleCopyLock()
-{
-    static CopyLock lock(SingleCopyName(), SingleCopyLockPath());
-    return lock;
 }

@@ -2,20 +2,9 @@
 
 #include "content/project.h"
 
-#include <QSocketNotifier>
-
-#include <utility>
-
 #include <windows.h>
 
 using namespace Qt::Literals::StringLiterals;
-
-CopyLock::CopyLock(QString name, QString path) : m_name(std::move(name)), m_path(std::move(path)) {}
-
-CopyLock::~CopyLock()
-{
-    release();
-}
 
 CopyLock::Outcome CopyLock::take()
 {
@@ -60,10 +49,4 @@ QString SingleCopyName()
 QString SingleCopyLockPath()
 {
     return {};
-}
-
-CopyLock &SingleCopyLock()
-{
-    static CopyLock lock(SingleCopyName(), SingleCopyLockPath());
-    return lock;
 }
