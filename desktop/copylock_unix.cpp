@@ -20,7 +20,6 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
