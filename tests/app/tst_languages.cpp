@@ -229,35 +229,10 @@ private slots:
         QCOMPARE(untranslated, QStringList());
     }
 
-    // Qt's own dialogs and message boxes speak the language too: the save
-    // dialog's buttons, a question's Yes.
-    void qtDialogsSpeakTheLanguage_data() { addLanguageRows(); }
-    void qtDialogsSpeakTheLanguage()
-    {
-#ifdef Q_OS_WIN
-        QSKIP("Windows: Qt's translations lie beside the installed program, not beside the tests");
-#else
-        QFETCH(QString, language);
-        UseLanguage(QLocale(language));
-        SaveFileDialog dialog(nullptr, Desktop::SaveDialog{});
-        const QDialogButtonBox *buttons = dialog.findChild<QDialogButtonBox *>(u"buttonBox"_s);
-        QVERIFY(buttons);
-        for (const QDialogButtonBox::StandardButton button : {QDialogButtonBox::Save, QDialogButtonBox::Cancel}) {
-            const QString text = buttons->button(button)->text().remove(u'&');
-            QVERIFY2(text != u"Save"_s && text != u"Cancel"_s, qPrintable(text));
-        }
-        QMessageBox box(QMessageBox::Question, u"Kemaris"_s, u"?"_s, QMessageBox::Yes | QMessageBox::No);
-        QVERIFY(box.button(QMessageBox::Yes)->text().remove(u'&') != u"Yes"_s);
-#endif
-    }
-
     // Nothing is cut, in any window, whatever the sign, the promotion in
     // front and the appeal drawn; both menu bars keep their entries on one
     // line.
-    void nothingClipped_data()
-    {
-        addLanguageRows();
-    }
+    void nothingClipped_data() { addLanguageRows(); }
     void nothingClipped()
     {
         QFETCH(QString, language);
@@ -333,10 +308,7 @@ private slots:
 
     // The months are named in the window's language; a day and month give
     // the same sign, named in that language.
-    void sameSignInEveryLanguage_data()
-    {
-        addLanguageRows();
-    }
+    void sameSignInEveryLanguage_data() { addLanguageRows(); }
     void sameSignInEveryLanguage()
     {
         QFETCH(QString, language);
@@ -429,6 +401,27 @@ private slots:
         }
         const QString value = ProfileOf(Sign::Isis).Keywords;
         QVERIFY2(text.contains(value), qPrintable(value));
+    }
+
+    // Qt's own dialogs and message boxes speak the language too: the save
+    // dialog's buttons, a question's Yes.
+    void qtDialogsSpeakTheLanguage_data() { addLanguageRows(); }
+    void qtDialogsSpeakTheLanguage()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows: Qt's translations lie beside the installed program, not beside the tests");
+#endif
+        QFETCH(QString, language);
+        UseLanguage(QLocale(language));
+        const Desktop::SaveDialog settings;
+        SaveFileDialog dialog(nullptr, settings);
+        const QDialogButtonBox *buttons = dialog.findChild<QDialogButtonBox *>(u"buttonBox"_s);
+        QVERIFY(buttons);
+        const QString save = buttons->button(QDialogButtonBox::Save)->text().remove(u'&');
+        const QString cancel = buttons->button(QDialogButtonBox::Cancel)->text().remove(u'&');
+        QVERIFY2(save != u"Save"_s && cancel != u"Cancel"_s, qPrintable(save + u' ' + cancel));
+        QMessageBox box(QMessageBox::Question, u"Kemaris"_s, u"?"_s, QMessageBox::Yes | QMessageBox::No);
+        QVERIFY(box.button(QMessageBox::Yes)->text().remove(u'&') != u"Yes"_s);
     }
 };
 
