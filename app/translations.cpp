@@ -58,11 +58,13 @@ QString qtTranslations()
 #endif
 }
 
-void speak(const QLocale &locale, const QString &code)
+// Speaks the translation of that name (empty: English), from the side
+// its script is written from.
+void speak(const QString &code)
 {
-    Language::Set(locale, code);
+    Language::Set(code);
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        QGuiApplication::setLayoutDirection(locale.textDirection());
+        QGuiApplication::setLayoutDirection(Language::Current().textDirection());
 }
 
 } // namespace
@@ -77,13 +79,12 @@ void UseLanguage(const QLocale &locale)
         if (wanted.language() == QLocale::English || wanted.language() == QLocale::C)
             break;
         if (const QTranslator *program = install(wanted, u"kemaris"_s, ProgramTranslations)) {
-            const QString code = program->language();
-            install(QLocale(code), u"qtbase"_s, qtTranslations());
-            speak(QLocale(code), code);
+            speak(program->language());
+            install(Language::Current(), u"qtbase"_s, qtTranslations());
             return;
         }
     }
-    speak(QLocale(QLocale::English, QLocale::UnitedStates), {});
+    speak({});
 }
 
 void UseDesktopLanguage()

@@ -2,15 +2,11 @@
 
 namespace {
 
-struct InUse {
-    QLocale locale{QLocale::English, QLocale::UnitedStates};
-    QString code;
-};
-
-InUse &inUse()
+// The name of the translation in use; empty for English.
+QString &inUse()
 {
-    static InUse language;
-    return language;
+    static QString code;
+    return code;
 }
 
 } // namespace
@@ -19,22 +15,22 @@ namespace Language {
 
 QLocale Current()
 {
-    return inUse().locale;
+    return IsEnglish() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(inUse());
 }
 
 QString Code()
 {
-    return inUse().code;
+    return inUse();
 }
 
 bool IsEnglish()
 {
-    return inUse().code.isEmpty();
+    return inUse().isEmpty();
 }
 
-void Set(const QLocale &locale, const QString &code)
+void Set(const QString &code)
 {
-    inUse() = {locale, code};
+    inUse() = code;
 }
 
 } // namespace Language

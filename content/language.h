@@ -16,6 +16,7 @@ QString Code();
 // Whether English, the program's own language, is in use.
 bool IsEnglish();
 
-void Set(const QLocale &locale, const QString &code);
+// Speaks the translation of that name; empty text: English.
+void Set(const QString &code);
 
 } // namespace Language
