@@ -4,7 +4,8 @@
 // its environment gives, 1x and 2x in CTest), the names take the letters
 // of the language's alphabet, a date gives the same sign in every
 // language, and the saved and printed report is in the language, right to
-// left in Arabic, as LibreOffice and pdftotext read it.
+// left and flush right in Arabic, as LibreOffice, unrtf and pdftotext read
+// it.
 #include "app/programwide.h"
 #include "app/translations.h"
 #include "content/language.h"
@@ -23,6 +24,8 @@
 #include "support/controls.h"
 #include "support/fakedesktop.h"
 #include "support/libreoffice.h"
+#include "support/reporttext.h"
+#include "support/unrtf.h"
 #include "support/windowtesting.h"
 
 #include <QAbstractButton>
@@ -327,7 +330,9 @@ private slots:
 
     // The report saved in each language reads back in LibreOffice as it was
     // written: every character, its weight and colour; in Arabic every
-    // paragraph right to left, the headings bold in Arabic's own script.
+    // paragraph right to left and flush right, the headings bold in
+    // Arabic's own script. (One LibreOffice run for all: each takes
+    // seconds.)
     void savedReportReadsBack()
     {
         QStringList paths;
@@ -365,12 +370,49 @@ private slots:
                 const ReadChar &c = back.chars[i];
                 const QByteArray where = languageOf.value(path).toUtf8() + " character " + QByteArray::number(i);
                 QVERIFY2(c.rightToLeft == arabic, where.constData());
+                QVERIFY2(c.flushRight == arabic, where.constData());
                 if (c.ch == u'\n' || c.ch.isSpace())
                     continue;
                 QVERIFY2(c.bold == bold[i], where.constData());
                 QVERIFY2(c.family == u"Verdana", (where + ' ' + c.family.toUtf8()).constData());
             }
         }
+    }
+
+    // unrtf reads the saved report's letters as written, flush right in
+    // Arabic, and so does it where it sees only what each \uN is followed
+    // by, as readers that do not know \uN do (Arabic's in its own code
+    // page); its plain text shows no question mark the report does not
+    // have.
+    void savedReportReadsBackInUnrtf_data() { addLanguageRows(); }
+    void savedReportReadsBackInUnrtf()
+    {
+        QFETCH(QString, language);
+        UseLanguage(QLocale(language));
+        FillSignProfile(Sign::Isis);
+        RichTextBox box;
+        WriteReport(box, DisplayName(Sign::Isis));
+        const QString path = scratch.filePath(language + u".rtf"_s);
+        QVERIFY(box.SaveFile(path).ok);
+        if (const QString why = ReadersOutOfReach(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        const QString expected =
+            ReportText(ComposeReport(ProfileOf(Sign::Isis), DisplayName(Sign::Isis))).replace(u"\r\n"_s, u"\n"_s);
+        const bool arabic = language == u"ar"_s;
+        for (const UnrtfSees sees : {UnrtfSees::Everything, UnrtfSees::FallbacksOnly}) {
+            const UnrtfRead read = ReadWithUnrtf(path, sees);
+            QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+            QCOMPARE(read.text, expected);
+            for (qsizetype i = 0; i < read.text.size(); ++i) {
+                if (read.text[i] != u'\n')
+                    QVERIFY2(read.flushRight[i] == arabic, qPrintable(u"character "_s + QString::number(i)));
+            }
+        }
+        QString error;
+        const QByteArray plain = UnrtfPlainText(path, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!plain.isEmpty());
+        QCOMPARE(plain.count('?'), expected.count(u'?'));
     }
 
     // The printed report holds the Arabic text in reading order.
