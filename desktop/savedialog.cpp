@@ -163,6 +163,9 @@ SaveFileDialog::SaveFileDialog(QWidget *parent, const Desktop::SaveDialog &setti
     setOption(DontConfirmOverwrite);
     setAcceptMode(AcceptSave);
     setFileMode(AnyFile);
+    // In a right-to-left window the pattern would read backwards
+    // ("(rtf.*)"): the file type is named by its description alone there.
+    setOption(HideNameFilterDetails, isRightToLeft());
     setNameFilter(settings.filter);
     m_nameBox = findChild<QLineEdit *>(u"fileNameEdit"_s);
     if (auto *buttons = findChild<QDialogButtonBox *>(u"buttonBox"_s))

@@ -7,9 +7,11 @@
 #include "support/wine.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -395,6 +397,32 @@ private slots:
         const QString first = QDir::currentPath();
 #endif
         QCOMPARE(SaveFileDialog(nullptr, reportSettings()).directory().absolutePath(), QDir(first).absolutePath());
+    }
+
+    // The file type reads as written: with its pattern, and in a
+    // right-to-left window, where the pattern would read backwards
+    // ("(rtf.*)"), by its name alone.
+    void fileTypeReads_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("left to right") << Qt::LeftToRight << u"Rich Text Format (*.rtf)"_s;
+        QTest::newRow("right to left") << Qt::RightToLeft << u"Rich Text Format"_s;
+    }
+    void fileTypeReads()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(QString, shown);
+        QApplication::setLayoutDirection(direction);
+        const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+        SaveFileDialog dialog(nullptr, reportSettings());
+        auto *types = dialog.findChild<QComboBox *>(u"fileTypeCombo"_s);
+        QVERIFY(types);
+        QCOMPARE(types->currentText(), shown);
+        // The list still shows only what the pattern matches.
+        auto *files = dialog.findChild<QFileSystemModel *>();
+        QVERIFY(files);
+        QCOMPARE(files->nameFilters(), QStringList{u"*.rtf"_s});
     }
 
     // The name box shows the name the caller gives (empty for the report).
