@@ -5,7 +5,7 @@
 // of the language's alphabet, a date gives the same sign in every
 // language, and the saved and printed report is in the language, right to
 // left and flush right in Arabic, as LibreOffice, unrtf and pdftotext read
-// it.
+// it, and the print job is named in it.
 #include "app/programwide.h"
 #include "app/translations.h"
 #include "content/language.h"
@@ -142,6 +142,17 @@ QString pdfText(const QString &path)
     if (!pdftotext.waitForFinished(60000))
         return {};
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// The title a PDF file gives in its document information.
+QString pdfTitle(const QString &path)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(u"pdfinfo"_s, {u"-enc"_s, u"UTF-8"_s, path});
+    if (!pdfinfo.waitForFinished(60000))
+        return {};
+    static const QRegularExpression title(u"^Title: *(.*)$"_s, QRegularExpression::MultilineOption);
+    return title.match(QString::fromUtf8(pdfinfo.readAllStandardOutput())).captured(1);
 }
 
 } // namespace
@@ -443,6 +454,27 @@ private slots:
         }
         const QString value = ProfileOf(Sign::Isis).Keywords;
         QVERIFY2(text.contains(value), qPrintable(value));
+    }
+
+    // The print job is named in the language, and the name reaches the
+    // printer whole, as the printed PDF's title.
+    void printJobNamedInTheLanguage_data() { addLanguageRows(); }
+    void printJobNamedInTheLanguage()
+    {
+        QFETCH(QString, language);
+        UseLanguage(QLocale(language));
+        ReportWindow &display = Forms::frmDisplay();
+        display.setSign(Sign::Horus);
+        FillSignProfile(Sign::Horus);
+        display.writeReport();
+        const QString pdf = scratch.filePath(language + u"-named.pdf"_s);
+        desktop.nextPrintFile = pdf;
+        Child<QPushButton>(&display, "cmdPrint")->click();
+        if (const QString why = ReadersOutOfReach(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        const QString named = QCoreApplication::translate("ReportWindow", "Kemaris report");
+        QVERIFY(named != u"Kemaris report"_s);
+        QCOMPARE(pdfTitle(pdf), named);
     }
 
     // Qt's own dialogs and message boxes speak the language too: the save
