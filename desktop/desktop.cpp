@@ -98,6 +98,13 @@ Desktop::Answer QtDesktop::message(QWidget *parent, const QString &text, Icon ic
     // desktops the messages were first written for.
     QString shown = text;
     shown.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    // Every line reads in the program's direction, also one that begins
+    // with a path or a name: Qt takes a line's direction from its first
+    // letter even where that lies in an isolated path (which Unicode's
+    // rules skip), and an Arabic sentence that begins with a path would be
+    // laid out left to right. A mark of the direction begins each line.
+    const QChar mark = QGuiApplication::layoutDirection() == Qt::RightToLeft ? QChar(0x200f) : QChar(0x200e);
+    shown = mark + shown.replace(u'\n', QString(u'\n') + mark);
     // A box that names no window stands over the window the user works in
     // (the exit screen stays on top of everything else).
     if (!parent)

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryFile>
+#include <QTextBoundaryFinder>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -63,6 +64,23 @@ QString text(const char *source)
     return QCoreApplication::translate("SaveDialog", source);
 }
 
+// A file name shortened in its middle, where it is longer than a message
+// can show beside the reason it gives: its start and its end (the
+// extension) stay, cut between whole characters (a letter with its marks,
+// a character beyond U+FFFF).
+QString shortenedInTheMiddle(const QString &name)
+{
+    constexpr qsizetype Kept = 24; // at each end
+    if (name.size() <= 2 * Kept + 1)
+        return name;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);
+    characters.setPosition(Kept);
+    const qsizetype headEnd = characters.isAtBoundary() ? Kept : characters.toPreviousBoundary();
+    characters.setPosition(name.size() - Kept);
+    const qsizetype tailStart = characters.isAtBoundary() ? name.size() - Kept : characters.toNextBoundary();
+    return name.left(headEnd) + QChar(0x2026) + name.mid(tailStart);
+}
+
 QString withHome(const QString &typed)
 {
     if (typed == u"~"_s || typed.startsWith(u"~/"_s))
@@ -89,19 +107,32 @@ void RememberSaveFolder(const QString &path)
     lastFolder() = QFileInfo(path).absolutePath();
 }
 
+QString ShownPath(const QString &path)
+{
+    return QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069);
+}
+
+QString Isolated(const QString &text)
+{
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
 QString SaveRefusal(const QString &path)
 {
     const QFileInfo file(path);
     const QString folderPath = file.absolutePath();
     const QFileInfo folder(folderPath);
-    const QString shownFolder = QDir::toNativeSeparators(folderPath);
-    const QString shownPath = QDir::toNativeSeparators(path);
+    const QString shownFolder = ShownPath(folderPath);
+    const QString shownPath = ShownPath(path);
     if (!folder.isDir())
         return text(QT_TRANSLATE_NOOP("SaveDialog", "%1\nThis folder does not exist. Check the name and try again."))
             .arg(shownFolder);
+    // The name alone, shortened (the whole name would take every line the
+    // message has, and the reason would not show), read as the name box
+    // shows it: an Arabic name right to left, its extension at its left.
     if (QFile::encodeName(file.fileName()).size() > longestName(folderPath))
         return text(QT_TRANSLATE_NOOP("SaveDialog", "%1\nThis file name is too long. Try again with a shorter name."))
-            .arg(file.fileName());
+            .arg(Isolated(shortenedInTheMiddle(file.fileName())));
     if (file.isDir())
         return text(QT_TRANSLATE_NOOP("SaveDialog", "%1\nThis is a folder. Try again with a file name."))
             .arg(shownPath);
@@ -132,6 +163,9 @@ SaveFileDialog::SaveFileDialog(QWidget *parent, const Desktop::SaveDialog &setti
     setOption(DontConfirmOverwrite);
     setAcceptMode(AcceptSave);
     setFileMode(AnyFile);
+    // In a right-to-left window the pattern would read backwards
+    // ("(rtf.*)"): the file type is named by its description alone there.
+    setOption(HideNameFilterDetails, isRightToLeft());
     setNameFilter(settings.filter);
     m_nameBox = findChild<QLineEdit *>(u"fileNameEdit"_s);
     if (auto *buttons = findChild<QDialogButtonBox *>(u"buttonBox"_s))
@@ -199,12 +233,12 @@ void SaveFileDialog::accept()
             text(QT_TRANSLATE_NOOP("SaveDialog",
                                    "%1\nis a link to %2, which does not exist yet.\nDo you want to save the report "
                                    "there?"))
-                .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(target));
+                .arg(ShownPath(path), ShownPath(target));
         if (desktop.message(this, question, Desktop::Icon::Warning, Desktop::Buttons::YesNo) != Desktop::Answer::Yes)
             return;
     } else if (m_settings.confirmOverwrite && QFileInfo::exists(path)) {
         const QString question = text(QT_TRANSLATE_NOOP("SaveDialog", "%1 already exists.\nDo you want to replace it?"))
-                                     .arg(QDir::toNativeSeparators(path));
+                                     .arg(ShownPath(path));
         if (desktop.message(this, question, Desktop::Icon::Warning, Desktop::Buttons::YesNo) != Desktop::Answer::Yes)
             return;
     }

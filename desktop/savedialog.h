@@ -37,6 +37,18 @@ private:
     QString m_chosen;
 };
 
+// A path as a message names it: in the system's separators, kept left to
+// right as one piece between LEFT-TO-RIGHT ISOLATE and POP DIRECTIONAL
+// ISOLATE, so that a right-to-left sentence neither moves its separators
+// nor takes the sentence's own punctuation into it. (A path reads from its
+// root, left to right, also on a right-to-left desktop; folders with
+// right-to-left names still read right to left within it.)
+QString ShownPath(const QString &path);
+// Text of its own put into a sentence (a file name, the system's reason for
+// a failure): isolated in the direction of its own first letter, between
+// FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE, as it reads alone.
+QString Isolated(const QString &text);
+
 // What stops a save to path (absolute, the default suffix added): the
 // message that tells the user, or empty text when nothing does.
 QString SaveRefusal(const QString &path);

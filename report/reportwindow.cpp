@@ -2,13 +2,13 @@
 
 #include "content/brand.h"
 #include "desktop/desktop.h"
+#include "desktop/savedialog.h"
 #include "desktop/webpages.h"
 #include "forms/formkit.h"
 #include "forms/sitemenus.h"
 #include "report/richtextbox.h"
 #include "report/writereport.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrinter>
@@ -109,7 +109,7 @@ void ReportWindow::cmdSave_Click()
     // any, is kept as it was.
     if (!result.ok) {
         Desktop::current().message(
-            this, tr("The report could not be saved to\n%1\n\n%2").arg(QDir::toNativeSeparators(path), result.error),
+            this, tr("The report could not be saved to\n%1\n\n%2").arg(ShownPath(path), Isolated(result.error)),
             Desktop::Icon::Critical);
     }
 }

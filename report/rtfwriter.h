@@ -6,9 +6,12 @@
 class QTextDocument;
 
 // Writes a rich text document as Rich Text Format: text, paragraph breaks,
-// font, size, bold, italic, underline and colour of every fragment. Every
-// character outside printable ASCII is written as a \uN escape, so any text
-// the document holds reads back unchanged.
+// font, size, bold, italic, underline and colour of every fragment;
+// right-to-left paragraphs flush right. Every character outside printable
+// ASCII is written as a \uN escape, so any text the document holds reads
+// back unchanged, followed by what readers without \uN show instead: the
+// character in the run's code page (1252, or 1256 for Arabic runs), or a
+// stand-in.
 QByteArray RtfFromDocument(const QTextDocument &document);
 
 struct SaveResult {

@@ -4,7 +4,8 @@
 // its environment gives, 1x and 2x in CTest), the names take the letters
 // of the language's alphabet, a date gives the same sign in every
 // language, and the saved and printed report is in the language, right to
-// left in Arabic, as LibreOffice and pdftotext read it.
+// left and flush right in Arabic, as LibreOffice, unrtf and pdftotext read
+// it, and the print job is named in it.
 #include "app/programwide.h"
 #include "app/translations.h"
 #include "content/language.h"
@@ -23,6 +24,8 @@
 #include "support/controls.h"
 #include "support/fakedesktop.h"
 #include "support/libreoffice.h"
+#include "support/reporttext.h"
+#include "support/unrtf.h"
 #include "support/windowtesting.h"
 
 #include <QAbstractButton>
@@ -139,6 +142,17 @@ QString pdfText(const QString &path)
     if (!pdftotext.waitForFinished(60000))
         return {};
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// The title a PDF file gives in its document information.
+QString pdfTitle(const QString &path)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(u"pdfinfo"_s, {u"-enc"_s, u"UTF-8"_s, path});
+    if (!pdfinfo.waitForFinished(60000))
+        return {};
+    static const QRegularExpression title(u"^Title: *(.*)$"_s, QRegularExpression::MultilineOption);
+    return title.match(QString::fromUtf8(pdfinfo.readAllStandardOutput())).captured(1);
 }
 
 } // namespace
@@ -327,7 +341,9 @@ private slots:
 
     // The report saved in each language reads back in LibreOffice as it was
     // written: every character, its weight and colour; in Arabic every
-    // paragraph right to left, the headings bold in Arabic's own script.
+    // paragraph right to left and flush right, the headings bold in
+    // Arabic's own script. (One LibreOffice run for all: each takes
+    // seconds.)
     void savedReportReadsBack()
     {
         QStringList paths;
@@ -365,12 +381,49 @@ private slots:
                 const ReadChar &c = back.chars[i];
                 const QByteArray where = languageOf.value(path).toUtf8() + " character " + QByteArray::number(i);
                 QVERIFY2(c.rightToLeft == arabic, where.constData());
+                QVERIFY2(c.flushRight == arabic, where.constData());
                 if (c.ch == u'\n' || c.ch.isSpace())
                     continue;
                 QVERIFY2(c.bold == bold[i], where.constData());
                 QVERIFY2(c.family == u"Verdana", (where + ' ' + c.family.toUtf8()).constData());
             }
         }
+    }
+
+    // unrtf reads the saved report's letters as written, flush right in
+    // Arabic, and so does it where it sees only what each \uN is followed
+    // by, as readers that do not know \uN do (Arabic's in its own code
+    // page); its plain text shows no question mark the report does not
+    // have.
+    void savedReportReadsBackInUnrtf_data() { addLanguageRows(); }
+    void savedReportReadsBackInUnrtf()
+    {
+        QFETCH(QString, language);
+        UseLanguage(QLocale(language));
+        FillSignProfile(Sign::Isis);
+        RichTextBox box;
+        WriteReport(box, DisplayName(Sign::Isis));
+        const QString path = scratch.filePath(language + u".rtf"_s);
+        QVERIFY(box.SaveFile(path).ok);
+        if (const QString why = ReadersOutOfReach(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        const QString expected =
+            ReportText(ComposeReport(ProfileOf(Sign::Isis), DisplayName(Sign::Isis))).replace(u"\r\n"_s, u"\n"_s);
+        const bool arabic = language == u"ar"_s;
+        for (const UnrtfSees sees : {UnrtfSees::Everything, UnrtfSees::FallbacksOnly}) {
+            const UnrtfRead read = ReadWithUnrtf(path, sees);
+            QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+            QCOMPARE(read.text, expected);
+            for (qsizetype i = 0; i < read.text.size(); ++i) {
+                if (read.text[i] != u'\n')
+                    QVERIFY2(read.flushRight[i] == arabic, qPrintable(u"character "_s + QString::number(i)));
+            }
+        }
+        QString error;
+        const QByteArray plain = UnrtfPlainText(path, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!plain.isEmpty());
+        QCOMPARE(plain.count('?'), expected.count(u'?'));
     }
 
     // The printed report holds the Arabic text in reading order.
@@ -401,6 +454,27 @@ private slots:
         }
         const QString value = ProfileOf(Sign::Isis).Keywords;
         QVERIFY2(text.contains(value), qPrintable(value));
+    }
+
+    // The print job is named in the language, and the name reaches the
+    // printer whole, as the printed PDF's title.
+    void printJobNamedInTheLanguage_data() { addLanguageRows(); }
+    void printJobNamedInTheLanguage()
+    {
+        QFETCH(QString, language);
+        UseLanguage(QLocale(language));
+        ReportWindow &display = Forms::frmDisplay();
+        display.setSign(Sign::Horus);
+        FillSignProfile(Sign::Horus);
+        display.writeReport();
+        const QString pdf = scratch.filePath(language + u"-named.pdf"_s);
+        desktop.nextPrintFile = pdf;
+        Child<QPushButton>(&display, "cmdPrint")->click();
+        if (const QString why = ReadersOutOfReach(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        const QString named = QCoreApplication::translate("ReportWindow", "Kemaris report");
+        QVERIFY(named != u"Kemaris report"_s);
+        QCOMPARE(pdfTitle(pdf), named);
     }
 
     // Qt's own dialogs and message boxes speak the language too: the save

@@ -11,6 +11,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <cstdio>
@@ -158,8 +160,46 @@ private slots:
             }
         });
         desktop.message(nullptr, u"Application is already running"_s, Desktop::Icon::Information, Desktop::Buttons::Ok);
-        QCOMPARE(shown, u"Application is already running"_s);
+        QCOMPARE(shown.remove(QChar(0x200e)), u"Application is already running"_s); // without a direction mark
         QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    // Every line of a message is laid out in the program's direction, also
+    // one that begins with a path, isolated left to right, or a name,
+    // isolated in its own direction.
+    void linesReadInTheProgramsDirection_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Arabic, a path first") << Qt::RightToLeft
+                                              << u"\u2066/tmp/x.rtf\u2069 \u0645\u0648\u062c\u0648\u062f.\r\n"
+                                                 u"\u0647\u0644 \u062a\u0631\u064a\u062f\u061f"_s;
+        QTest::newRow("Arabic, a path alone on its line")
+            << Qt::RightToLeft << u"\u2066/tmp/x.rtf\u2069\n\u0645\u0648\u062c\u0648\u062f."_s;
+        QTest::newRow("English, an Arabic name alone on its line")
+            << Qt::LeftToRight << u"\u2068\u062a\u0642\u0631\u064a\u0631.rtf\u2069\nThis file name is too long."_s;
+    }
+    void linesReadInTheProgramsDirection()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(QString, text);
+        QApplication::setLayoutDirection(direction);
+        const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+        QtDesktop desktop;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        desktop.message(nullptr, text, Desktop::Icon::Warning, Desktop::Buttons::Ok);
+
+        QTextDocument laidOut; // as the box's label lays its text out
+        laidOut.setPlainText(shown);
+        QCOMPARE(laidOut.blockCount(), int(text.count(u'\n')) + 1);
+        for (QTextBlock line = laidOut.begin(); line.isValid(); line = line.next())
+            QVERIFY2(line.textDirection() == direction, qPrintable(line.text()));
     }
 };
 

@@ -7,9 +7,11 @@
 #include "support/wine.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -80,6 +82,13 @@ bool writeProtect(const QString &folder)
 #else
     return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
 #endif
+}
+
+// A path as the messages name it: left to right as one piece, whatever
+// the sentence around it.
+QString isolated(const QString &path)
+{
+    return QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069);
 }
 
 } // namespace
@@ -186,7 +195,7 @@ private slots:
         QCOMPARE(desktop.messages.size(), 1);
         QCOMPARE(desktop.messages[0].buttons, Desktop::Buttons::YesNo);
         QCOMPARE(desktop.messages[0].text,
-                 QDir::toNativeSeparators(here.filePath(existing)) + u" already exists.\nDo you want to replace it?"_s);
+                 isolated(here.filePath(existing)) + u" already exists.\nDo you want to replace it?"_s);
         if (answer == Desktop::Answer::Yes) {
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             QCOMPARE(dialog.chosenPath(), here.filePath(existing));
@@ -197,22 +206,45 @@ private slots:
     }
 
     // What cannot be saved to is told over the dialog, which stays open
-    // with the name exactly as typed; nothing is asked or written.
+    // with the name exactly as typed; nothing is asked or written. The
+    // message's first line names the path, isolated left to right, or a
+    // name too long, isolated in its own direction and shortened in its
+    // middle, so that the reason on the next line shows whole.
     void refuses_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("named"); // the message's first line; <here> the scratch folder
         QTest::addColumn<QString>("told");
-        QTest::newRow("folder that does not exist") << u"gone/report.rtf"_s << u"This folder does not exist"_s;
-        QTest::newRow("read-only file") << u"read-only.rtf"_s << u"This file is read-only"_s;
-        QTest::newRow("write-protected folder") << u"locked/report.rtf"_s << u"This folder is write-protected"_s;
-        QTest::newRow("a folder, with .rtf added") << u"folder"_s << u"This is a folder"_s;
-        QTest::newRow("named pipe") << u"pipe.rtf"_s << u"This is not a file a report can be saved to"_s;
-        QTest::newRow("link to a named pipe") << u"link.rtf"_s << u"This is not a file a report can be saved to"_s;
-        QTest::newRow("name too long") << QString(300, u'n') + u".rtf"_s << u"This file name is too long"_s;
+        const auto path = [](const QString &relative) { return u"\u2066<here>/"_s + relative + u"\u2069"_s; };
+        QTest::newRow("folder that does not exist")
+            << u"gone/report.rtf"_s << path(u"gone"_s) << u"This folder does not exist"_s;
+        QTest::newRow("read-only file") << u"read-only.rtf"_s << path(u"read-only.rtf"_s)
+                                        << u"This file is read-only"_s;
+        QTest::newRow("write-protected folder")
+            << u"locked/report.rtf"_s << path(u"locked"_s) << u"This folder is write-protected"_s;
+        QTest::newRow("a folder, with .rtf added") << u"folder"_s << path(u"folder.rtf"_s) << u"This is a folder"_s;
+        QTest::newRow("named pipe") << u"pipe.rtf"_s << path(u"pipe.rtf"_s)
+                                    << u"This is not a file a report can be saved to"_s;
+        QTest::newRow("link to a named pipe")
+            << u"link.rtf"_s << path(u"link.rtf"_s) << u"This is not a file a report can be saved to"_s;
+        const QString tooLong = u"This file name is too long. Try again with a shorter name."_s;
+        const auto name = [](const QString &start, const QString &end) {
+            return u"\u2068"_s + start + u"\u2026"_s + end + u"\u2069"_s;
+        };
+        QTest::newRow("name too long") << QString(300, u'n') + u".rtf"_s
+                                       << name(QString(24, u'n'), QString(20, u'n') + u".rtf"_s) << tooLong;
+        // Too long in UTF-8 bytes and in UTF-16 units (Windows' measure) alike.
+        QTest::newRow("Arabic name too long, typed without its extension")
+            << QString(260, u'\u0628') << name(QString(24, u'\u0628'), QString(20, u'\u0628') + u".rtf"_s) << tooLong;
+        // The letter the cut would fall in, with its marks, is left out whole.
+        QTest::newRow("name too long, cut at a letter with marks")
+            << QString(24, u'e') + u"\u0301"_s.repeated(10) + QString(250, u'e')
+            << name(QString(23, u'e'), QString(20, u'e') + u".rtf"_s) << tooLong;
     }
     void refuses()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, named);
         QFETCH(QString, told);
         QVERIFY(writeFile(here.filePath(u"read-only.rtf"_s), "kept"));
         QVERIFY(QFile::setPermissions(here.filePath(u"read-only.rtf"_s), QFile::ReadOwner | QFile::ReadOther));
@@ -240,7 +272,9 @@ private slots:
         typeAndEnter(dialog, typed);
 
         QCOMPARE(desktop.messages.size(), 1);
-        QVERIFY2(desktop.messages[0].text.contains(told), qPrintable(desktop.messages[0].text));
+        const QString text = desktop.messages[0].text;
+        QCOMPARE(text.section(u'\n', 0, 0), QDir::toNativeSeparators(named.replace(u"<here>"_s, here.path())));
+        QVERIFY2(text.section(u'\n', 1).startsWith(told), qPrintable(text));
         QCOMPARE(desktop.messages[0].icon, Desktop::Icon::Warning);
         QCOMPARE(desktop.messages[0].buttons, Desktop::Buttons::Ok);
         QVERIFY(dialog.isVisible());
@@ -286,7 +320,8 @@ private slots:
         const QString text = desktop.messages[0].text;
         QVERIFY2(text.contains(told), qPrintable(text));
         if (told.startsWith(u"is a link"_s)) {
-            QVERIFY2(text.contains(here.filePath(target)), qPrintable(text));
+            QVERIFY2(text.startsWith(isolated(here.filePath(u"out/dangle.rtf"_s))), qPrintable(text));
+            QVERIFY2(text.contains(isolated(here.filePath(target))), qPrintable(text));
             QCOMPARE(desktop.messages[0].buttons, Desktop::Buttons::YesNo);
         }
         if (answer == Desktop::Answer::Yes && told.startsWith(u"is a link"_s)) {
@@ -362,6 +397,32 @@ private slots:
         const QString first = QDir::currentPath();
 #endif
         QCOMPARE(SaveFileDialog(nullptr, reportSettings()).directory().absolutePath(), QDir(first).absolutePath());
+    }
+
+    // The file type reads as written: with its pattern, and in a
+    // right-to-left window, where the pattern would read backwards
+    // ("(rtf.*)"), by its name alone.
+    void fileTypeReads_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("left to right") << Qt::LeftToRight << u"Rich Text Format (*.rtf)"_s;
+        QTest::newRow("right to left") << Qt::RightToLeft << u"Rich Text Format"_s;
+    }
+    void fileTypeReads()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(QString, shown);
+        QApplication::setLayoutDirection(direction);
+        const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+        SaveFileDialog dialog(nullptr, reportSettings());
+        auto *types = dialog.findChild<QComboBox *>(u"fileTypeCombo"_s);
+        QVERIFY(types);
+        QCOMPARE(types->currentText(), shown);
+        // The list still shows only what the pattern matches.
+        auto *files = dialog.findChild<QFileSystemModel *>();
+        QVERIFY(files);
+        QCOMPARE(files->nameFilters(), QStringList{u"*.rtf"_s});
     }
 
     // The name box shows the name the caller gives (empty for the report).

@@ -214,7 +214,9 @@ private slots:
         QTest::mouseClick(Child<QPushButton>(&display, "cmdSave"), Qt::LeftButton);
         QCOMPARE(desktop.messages.size(), 1);
         QCOMPARE(desktop.messages[0].icon, Desktop::Icon::Critical);
-        QVERIFY(desktop.messages[0].text.contains(QDir::toNativeSeparators(tooLong)));
+        // The path isolated, so that a right-to-left sentence does not
+        // reorder it.
+        QVERIFY(desktop.messages[0].text.contains(QChar(0x2066) + QDir::toNativeSeparators(tooLong) + QChar(0x2069)));
         QVERIFY(!QFile::exists(tooLong));
 
         // A write that stops half way.
@@ -231,7 +233,7 @@ private slots:
         if (!WithFileSizeLimit(1000, save))
             QSKIP("Windows has no file-size limit to stop a write half way");
         QCOMPARE(desktop.messages.size(), 1);
-        QVERIFY(desktop.messages[0].text.contains(QDir::toNativeSeparators(existing)));
+        QVERIFY(desktop.messages[0].text.contains(QChar(0x2066) + QDir::toNativeSeparators(existing) + QChar(0x2069)));
         QFile old(existing);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("an earlier report"));

@@ -4,6 +4,7 @@
 #include "report/rtfwriter.h"
 #include "report/writereport.h"
 #include "tests/support/libreoffice.h"
+#include "tests/support/unrtf.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,22 +90,40 @@ void fill(QTextDocument &document, const QList<ReportRun> &runs)
 class TestRtf : public QObject {
     Q_OBJECT
 private slots:
+    // What is written for each character, and what readers make of it:
+    // unrtf reads the text back as it was, and where it sees only what
+    // follows each \uN, as readers that do not know \uN do, it shows the
+    // character in the run's code page (Western, or Arabic for a run of
+    // Arabic), else a stand-in.
     void escapes_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("written");
-        QTest::newRow("backslash") << u"a\\b"_s << QByteArray("a\\\\b");
-        QTest::newRow("braces") << u"{x}"_s << QByteArray("\\{x\\}");
-        QTest::newRow("latin-1") << u"\u00e9"_s << QByteArray("\\u233?");
-        QTest::newRow("CJK") << u"\u4e2d"_s << QByteArray("\\u20013?");
-        QTest::newRow("above 32767 is negative") << u"\uff01"_s << QByteArray("\\u-255?");
-        QTest::newRow("beyond U+FFFF: two halves") << u"\U0001F600"_s << QByteArray("\\u-10179?\\u-8704?");
-        QTest::newRow("tab") << u"a\tb"_s << QByteArray("a\\tab b");
+        QTest::addColumn<QString>("withoutUnicode"); // what a reader without \uN shows
+        QTest::newRow("backslash") << u"a\\b"_s << QByteArray("a\\\\b") << u"a\\b"_s;
+        QTest::newRow("braces") << u"{x}"_s << QByteArray("\\{x\\}") << u"{x}"_s;
+        QTest::newRow("Latin-1, the word going on")
+            << u"Gl\u00fcck"_s << QByteArray("Gl\\u252\\'fcck") << u"Gl\u00fcck"_s;
+        QTest::newRow("code page 1252 beyond Latin-1")
+            << u"\u2013\u20ac\u0153"_s << QByteArray("\\u8211\\'96\\u8364\\'80\\u339\\'9c") << u"\u2013\u20ac\u0153"_s;
+        QTest::newRow("a letter 1252 lacks: its base letter") << u"\u0151d"_s << QByteArray("\\u337\\'6fd") << u"od"_s;
+        QTest::newRow("Arabic, in code page 1256")
+            << u"\u062a\u0642\u0631\u064a\u0631"_s
+            << QByteArray("\\u1578\\'ca\\u1602\\'de\\u1585\\'d1\\u1610\\'ed\\u1585\\'d1")
+            << u"\u062a\u0642\u0631\u064a\u0631"_s;
+        QTest::newRow("Arabic with a French letter and an Arabic digit")
+            << u"\u0628 \u00e9 \u0663"_s << QByteArray("\\u1576\\'c8 \\u233\\'e9 \\u1635\\'33") << u"\u0628 \u00e9 3"_s;
+        QTest::newRow("CJK") << u"\u4e2d"_s << QByteArray("\\u20013\\'3f") << u"?"_s;
+        QTest::newRow("above 32767 is negative") << u"\uff01"_s << QByteArray("\\u-255\\'21") << u"!"_s;
+        QTest::newRow("beyond U+FFFF: two halves")
+            << u"\U0001F600"_s << QByteArray("\\u-10179\\'3f\\u-8704\\'3f") << u"??"_s;
+        QTest::newRow("tab") << u"a\tb"_s << QByteArray("a\\tab b") << u"a\tb"_s;
     }
     void escapes()
     {
         QFETCH(QString, text);
         QFETCH(QByteArray, written);
+        QFETCH(QString, withoutUnicode);
         QTextDocument document;
         QTextCursor(&document).insertText(text);
         const QByteArray rtf = RtfFromDocument(document);
@@ -112,6 +131,22 @@ private slots:
         // Everything written is 7-bit: nothing depends on the reader's code page.
         for (const char c : rtf)
             QVERIFY(static_cast<unsigned char>(c) < 0x80);
+
+        if (const QString why = ReadersOutOfReach(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        if (text.contains(u'\t'))
+            return; // unrtf shows a tab as blanks up to the next tab stop
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"escapes.rtf"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(rtf) == rtf.size());
+        file.close();
+        const UnrtfRead read = ReadWithUnrtf(path);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QCOMPARE(read.text, text);
+        const UnrtfRead fallbacks = ReadWithUnrtf(path, UnrtfSees::FallbacksOnly);
+        QVERIFY2(fallbacks.error.isEmpty(), qPrintable(fallbacks.error));
+        QCOMPARE(fallbacks.text, withoutUnicode);
     }
 
     void headerNamesFontsAndColours()

@@ -26,6 +26,7 @@ struct Style {
     std::optional<bool> complexBold;
     std::optional<QString> complexFamily;
     std::optional<bool> rightToLeft;
+    std::optional<bool> flushRight;
 };
 
 bool isBold(const QString &weight)
@@ -98,6 +99,11 @@ public:
                     const QString mode = attr("style:writing-mode");
                     if (!mode.isEmpty())
                         m_styles[currentStyleKey].rightToLeft = mode.startsWith(u"rl");
+                    // LibreOffice writes its "right" as "end" whatever the
+                    // paragraph's direction, and shows it flush right.
+                    const QString align = attr("fo:text-align");
+                    if (!align.isEmpty())
+                        m_styles[currentStyleKey].flushRight = align == u"end" || align == u"right";
                 } else if (name == u"office:text") {
                     inBody = true;
                 } else if (inBody && (name == u"text:p" || name == u"text:h")) {
@@ -119,9 +125,10 @@ public:
                     inBody = false;
                 } else if (inBody && (name == u"text:p" || name == u"text:h")) {
                     const bool rightToLeft = lookup(spanStack, &Style::rightToLeft).value_or(false);
+                    const bool flushRight = lookup(spanStack, &Style::flushRight).value_or(false);
                     spanStack.removeLast();
                     m_result.text += u'\n';
-                    m_result.chars.append({u'\n', false, {}, {}, rightToLeft});
+                    m_result.chars.append({u'\n', false, {}, {}, rightToLeft, flushRight});
                 } else if (inBody && name == u"text:span") {
                     spanStack.removeLast();
                 }
@@ -158,10 +165,11 @@ private:
         const QString family = lookup(stack, &Style::family).value_or(QString());
         const QString complexFamily = lookup(stack, &Style::complexFamily).value_or(QString());
         const bool rightToLeft = lookup(stack, &Style::rightToLeft).value_or(false);
+        const bool flushRight = lookup(stack, &Style::flushRight).value_or(false);
         for (const QChar ch : text) {
             const bool complex = ofComplexScript(ch);
             m_result.chars.append(
-                {ch, complex ? complexBold : bold, color, complex ? complexFamily : family, rightToLeft});
+                {ch, complex ? complexBold : bold, color, complex ? complexFamily : family, rightToLeft, flushRight});
         }
         m_result.text += text;
     }

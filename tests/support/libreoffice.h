@@ -9,13 +9,14 @@
 // What LibreOffice, a reader we did not write, makes of a document: every
 // character with the weight, colour and font it shows it in (for the
 // letters of a right-to-left script, those it gives such text), and the
-// direction of its paragraph. Paragraph ends are '\n' characters.
+// direction and alignment of its paragraph. Paragraph ends are '\n' characters.
 struct ReadChar {
     QChar ch;
     bool bold = false;
     QColor color; // black where the document leaves the colour automatic
     QString family;
     bool rightToLeft = false; // the paragraph runs from right to left
+    bool flushRight = false;  // the paragraph stands flush right
 };
 
 struct ReadBack {
