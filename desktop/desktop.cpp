@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <optional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -63,6 +65,24 @@ public:
     }
 };
 
+// Whether Qt lays a line out from the right: the direction of its first
+// letter of a strong direction, isolates or not; none for a line without one.
+std::optional<bool> startsRightToLeft(QStringView line)
+{
+    for (const QChar ch : line) {
+        switch (ch.direction()) {
+        case QChar::DirL:
+            return false;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return true;
+        default:
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
 QMessageBox::Icon boxIcon(Desktop::Icon icon)
 {
     switch (icon) {
@@ -102,9 +122,15 @@ Desktop::Answer QtDesktop::message(QWidget *parent, const QString &text, Icon ic
     // with a path or a name: Qt takes a line's direction from its first
     // letter even where that lies in an isolated path (which Unicode's
     // rules skip), and an Arabic sentence that begins with a path would be
-    // laid out left to right. A mark of the direction begins each line.
-    const QChar mark = QGuiApplication::layoutDirection() == Qt::RightToLeft ? QChar(0x200f) : QChar(0x200e);
-    shown = mark + shown.replace(u'\n', QString(u'\n') + mark);
+    // laid out left to right. A mark of the direction begins such a line;
+    // the others are shown as they are written.
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    QStringList lines = shown.split(u'\n');
+    for (QString &line : lines) {
+        if (const std::optional<bool> rtl = startsRightToLeft(line); rtl && *rtl != rightToLeft)
+            line.prepend(rightToLeft ? QChar(0x200f) : QChar(0x200e));
+    }
+    shown = lines.join(u'\n');
     // A box that names no window stands over the window the user works in
     // (the exit screen stays on top of everything else).
     if (!parent)

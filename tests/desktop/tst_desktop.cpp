@@ -160,7 +160,8 @@ private slots:
             }
         });
         desktop.message(nullptr, u"Application is already running"_s, Desktop::Icon::Information, Desktop::Buttons::Ok);
-        QCOMPARE(shown.remove(QChar(0x200e)), u"Application is already running"_s); // without a direction mark
+        // Exactly as written: a line that reads in the program's direction gets no mark.
+        QCOMPARE(shown, u"Application is already running"_s);
         QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
     }
 
