@@ -70,3 +70,10 @@ QString SingleCopyLockPath();
 // The claim that keeps a second copy from running, held for the life of
 // the first.
 CopyLock &SingleCopyLock();
+
+// Linux: the parts the two above are made of, for a copy shown by the Qt
+// platform given, on the display its environment names; lockprobe takes
+// the claim with them as a copy of the program would.
+QString DisplayServer(const QString &platform);
+QString SingleCopyName(const QString &server);
+QString SingleCopyLockPath(const QString &server, const QString &systemRuntimeFolders);

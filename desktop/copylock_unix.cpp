@@ -261,12 +261,11 @@ void CopyLock::release()
     m_file = -1;
 }
 
-QString SingleCopyName()
+QString DisplayServer(const QString &platform)
 {
     // The display session: an X display (also where Wayland sessions offer
     // one, so that a copy on either platform meets the other), else the
     // Wayland display, else the platform (offscreen, a framebuffer...).
-    const QString platform = QGuiApplication::platformName();
     QString session = platform;
     if (platform == u"xcb"_s || platform.startsWith(u"wayland"_s)) {
         if (QString display = qEnvironmentVariable("DISPLAY"); !display.isEmpty()) {
@@ -278,11 +277,18 @@ QString SingleCopyName()
             session = u"wayland:"_s + wayland;
         }
     }
-    return Project::ApplicationId + u'.' + session;
+    return session;
 }
 
-QString SingleCopyLockPath()
+QString SingleCopyName(const QString &server)
 {
+    return Project::ApplicationId + u'.' + server;
+}
+
+QString SingleCopyLockPath(const QString &server, const QString &systemRuntimeFolders)
+{
+    Q_UNUSED(server);
+    Q_UNUSED(systemRuntimeFolders);
     // The runtime folder is the user's own (XDG_RUNTIME_DIR, mode 0700); a
     // shared folder like /tmp would let others block or fake the lock.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -290,4 +296,14 @@ QString SingleCopyLockPath()
         folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(folder);
     return QDir(folder).filePath(u"kemaris.lock"_s);
+}
+
+QString SingleCopyName()
+{
+    return SingleCopyName(DisplayServer(QGuiApplication::platformName()));
+}
+
+QString SingleCopyLockPath()
+{
+    return SingleCopyLockPath(DisplayServer(QGuiApplication::platformName()), u"/run/user"_s);
 }
