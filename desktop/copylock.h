@@ -60,8 +60,8 @@ private:
 };
 
 // The claim of the program's copies: its application id and, on Linux, the
-// display session the program shows on, so that one copy runs per user and
-// display session.
+// display server the program shows on, so that one copy runs per user and
+// display server.
 QString SingleCopyName();
 // Where the lock file goes where the claim falls back to one: the user's
 // own runtime folder, or the application's data folder when there is none.
@@ -72,8 +72,13 @@ QString SingleCopyLockPath();
 CopyLock &SingleCopyLock();
 
 // Linux: the parts the two above are made of, for a copy shown by the Qt
-// platform given, on the display its environment names; lockprobe takes
-// the claim with them as a copy of the program would.
+// platform given, on the display its environment (and -display) names,
+// with the system's runtime folders in the folder given (/run/user for the
+// program); lockprobe takes the claim with them as a copy of the program
+// would. DisplayServer names the server the same whichever way it is
+// reached: "x11:0" for ":0", "unix:0.0" and "/tmp/.X11-unix/X0";
+// "x11:localhost:10" for a server over TCP; "wayland:" and the resolved
+// path of the compositor's socket; else the platform's name.
 QString DisplayServer(const QString &platform);
 QString SingleCopyName(const QString &server);
 QString SingleCopyLockPath(const QString &server, const QString &systemRuntimeFolders);

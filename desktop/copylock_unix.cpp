@@ -6,7 +6,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QList>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 
@@ -261,23 +264,101 @@ void CopyLock::release()
     m_file = -1;
 }
 
+namespace {
+
+// A path as the file system resolves it (the links in it followed), or
+// cleaned as it is written where nothing is there.
+QString resolved(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+}
+
+// The X display that Qt's X11 platform connects to: its -display option,
+// which Qt takes out of the arguments the program sees, else DISPLAY.
+QString xDisplay()
+{
+    QString display = qEnvironmentVariable("DISPLAY");
+    QFile commandLine(u"/proc/self/cmdline"_s);
+    if (!commandLine.open(QIODevice::ReadOnly))
+        return display;
+    QList<QByteArray> arguments = commandLine.readAll().split('\0');
+    arguments.removeLast(); // after the last argument's end
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == "-display" || arguments[i] == "--display")
+            display = QFile::decodeName(arguments[++i]);
+    }
+    return display;
+}
+
+// One name for the X server that a display reaches, however it is
+// spelled, as libxcb reads it: [PROTOCOL/][HOST]:NUMBER[.SCREEN], or the
+// path of the server's socket, [unix:]PATH[.SCREEN]. A screen is a part of
+// its server. A server reached through its socket on this machine (no
+// host, the host "unix", or the protocol "unix") is named by its number,
+// as its socket /tmp/.X11-unix/XNUMBER is; one reached over TCP by its host
+// and number, "localhost" for the loopback addresses: localhost:N may be
+// another machine's server, which ssh forwards, beside a local :N.
+QString xServer(const QString &display)
+{
+    static const QRegularExpression localSocket(u"^/tmp/\\.X11-unix/X(\\d+)$"_s);
+    static const QRegularExpression screen(u"\\.\\d+$"_s);
+    if (display.startsWith(u'/') || display.startsWith(u"unix:/"_s)) {
+        QString path = display.mid(display.indexOf(u'/'));
+        if (!QFileInfo::exists(path))
+            path.remove(screen);
+        path = resolved(path);
+        if (const QRegularExpressionMatch local = localSocket.match(path); local.hasMatch())
+            return u"x11:"_s + QString::number(local.captured(1).toUInt());
+        return u"x11:"_s + path;
+    }
+    const qsizetype slash = display.lastIndexOf(u'/');
+    const QString protocol = slash < 0 ? QString() : display.left(slash);
+    const QString hostAndNumber = display.mid(slash + 1);
+    const qsizetype colon = hostAndNumber.lastIndexOf(u':');
+    bool isNumber = false;
+    const uint number = hostAndNumber.mid(colon + 1).remove(screen).toUInt(&isNumber);
+    if (colon < 0 || !isNumber)
+        return u"x11:"_s + display; // no display libxcb reads: the program shows on none
+    QString host = hostAndNumber.left(colon).toLower();
+    if (protocol == u"unix"_s || (protocol.isEmpty() && (host.isEmpty() || host == u"unix"_s)))
+        return u"x11:"_s + QString::number(number);
+    if (host == u"127.0.0.1"_s || host == u"::1"_s || host == u"[::1]"_s)
+        host = u"localhost"_s;
+    return u"x11:%1:%2"_s.arg(host).arg(number);
+}
+
+// The Wayland compositor's socket, as libwayland finds it: WAYLAND_DISPLAY
+// (wayland-0 without it) in the runtime folder, unless it is a full path;
+// named by the path that the links on the way lead to.
+QString waylandServer()
+{
+    QString socket = qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s);
+    if (!QDir::isAbsolutePath(socket)) {
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty())
+            return u"wayland:"_s + socket; // libwayland finds no socket
+        socket = runtime + u'/' + socket;
+    }
+    return u"wayland:"_s + resolved(socket);
+}
+
+} // namespace
+
 QString DisplayServer(const QString &platform)
 {
-    // The display session: an X display (also where Wayland sessions offer
-    // one, so that a copy on either platform meets the other), else the
-    // Wayland display, else the platform (offscreen, a framebuffer...).
-    QString session = platform;
-    if (platform == u"xcb"_s || platform.startsWith(u"wayland"_s)) {
-        if (QString display = qEnvironmentVariable("DISPLAY"); !display.isEmpty()) {
-            // ":0" and ":0.0" are one display: the part after the dot is a screen of it.
-            if (const qsizetype dot = display.lastIndexOf(u'.'); dot > display.lastIndexOf(u':'))
-                display.truncate(dot);
-            session = u"x11"_s + display;
-        } else if (const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY"); !wayland.isEmpty()) {
-            session = u"wayland:"_s + wayland;
-        }
+    // An X display, also where a Wayland session offers one, so that a copy
+    // on either platform meets the other; else the Wayland compositor; else
+    // the platform (offscreen, a framebuffer...).
+    const bool x11 = platform == u"xcb"_s;
+    const bool wayland = platform.startsWith(u"wayland"_s);
+    if (x11 || wayland) {
+        if (const QString display = x11 ? xDisplay() : qEnvironmentVariable("DISPLAY"); !display.isEmpty())
+            return xServer(display);
+        if (wayland)
+            return waylandServer();
     }
-    return session;
+    return platform;
 }
 
 QString SingleCopyName(const QString &server)
