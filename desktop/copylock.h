@@ -16,11 +16,13 @@ class QSocketNotifier;
 // or replace it, and it is the same whatever the runtime or temporary
 // folders are. A socket of that name made by another user's process is not
 // this user's copy: it never stops a start. A lock file at the path is taken
-// as well, where it can be: it decides for a copy that cannot have the
-// socket (another user's took its name, or the system refuses sockets).
-// Nothing at that path is followed or opened
-// in a way that can block: a symbolic link, a named pipe or an empty folder
-// there is not ours (only a regular file is ever made) and is cleared
+// as well, where it can be, and a running copy's lock there stops a start
+// too: it shows a copy whose socket this one cannot see (the socket's name
+// belongs to the network namespace, and a copy in a sandbox without network
+// has another) or that could not have the socket (another user's took its
+// name, or the system refuses sockets). Nothing at that path is followed or
+// opened in a way that can block: a symbolic link, a named pipe or an empty
+// folder there is not ours (only a regular file is ever made) and is cleared
 // away, as is a file that is also linked elsewhere; a lock file of ours
 // made unreadable is made readable again. The lock file is marked sticky,
 // so that cleaners of the runtime folder leave it alone while the copy
@@ -63,9 +65,11 @@ private:
 // display server the program shows on, so that one copy runs per user and
 // display server.
 QString SingleCopyName();
-// Where the lock file goes where the claim falls back to one: the user's
-// own runtime folder, or the application's data folder when there is none.
-// Unused on Windows.
+// Where the lock file goes where the claim falls back to one, named for the
+// display server: the user's runtime folder as the system makes it
+// (/run/user/UID), which every copy of the user finds whatever its
+// environment says; where there is none, the runtime folder the environment
+// names, or the application's data folder. Unused on Windows.
 QString SingleCopyLockPath();
 // The claim that keeps a second copy from running, held for the life of
 // the first.

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <climits>
 #include <cstddef>
 #include <cstring>
 #include <fcntl.h>
@@ -129,10 +130,16 @@ CopyLock::Outcome CopyLock::take()
     const Outcome claim = takeClaim();
     if (claim == Outcome::HeldByRunningCopy)
         return claim;
-    // The lock file as well: it decides for a copy that cannot have the
-    // socket (another user's program took its name, or the system refuses
-    // sockets), which must find this copy there.
+    // The lock file as well, where a running copy may show that the socket
+    // cannot: one whose socket this copy does not see (it runs in another
+    // network namespace, to which the socket's name belongs), or one that
+    // could not have the socket (another user's program took its name, or
+    // the system refuses sockets).
     const Outcome file = takeFile();
+    if (file == Outcome::HeldByRunningCopy) {
+        release();
+        return file;
+    }
     return claim == Outcome::Taken ? claim : file;
 }
 
@@ -343,6 +350,32 @@ QString waylandServer()
     return u"wayland:"_s + resolved(socket);
 }
 
+// The user's runtime folder as the system makes it among the folders given
+// (/run/user/UID, made by logind): every copy of the user finds it whatever
+// its environment says, and no other user can make one there. A folder there
+// that is not the user's, or that others may write in, is not it.
+QString systemRuntimeFolder(const QString &folders)
+{
+    QString folder = folders + u'/' + QString::number(::geteuid());
+    struct stat there = {};
+    if (::lstat(QFile::encodeName(folder).constData(), &there) != 0 || !S_ISDIR(there.st_mode) ||
+        there.st_uid != ::geteuid() || (there.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return {};
+    return folder;
+}
+
+// The lock file's name for a display server: the server's name, with "/"
+// (and "%") escaped, or its digest where that is too long for a file name.
+QString lockFileName(const QString &server)
+{
+    QString name = u"kemaris."_s + QString(server).replace(u'%', u"%25"_s).replace(u'/', u"%2F"_s) + u".lock"_s;
+    if (QFile::encodeName(name).size() <= NAME_MAX)
+        return name;
+    return u"kemaris."_s +
+           QString::fromLatin1(QCryptographicHash::hash(server.toUtf8(), QCryptographicHash::Sha256).toHex()) +
+           u".lock"_s;
+}
+
 } // namespace
 
 QString DisplayServer(const QString &platform)
@@ -368,15 +401,18 @@ QString SingleCopyName(const QString &server)
 
 QString SingleCopyLockPath(const QString &server, const QString &systemRuntimeFolders)
 {
-    Q_UNUSED(server);
-    Q_UNUSED(systemRuntimeFolders);
-    // The runtime folder is the user's own (XDG_RUNTIME_DIR, mode 0700); a
-    // shared folder like /tmp would let others block or fake the lock.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    QDir().mkpath(folder);
-    return QDir(folder).filePath(u"kemaris.lock"_s);
+    QString folder = systemRuntimeFolder(systemRuntimeFolders);
+    if (folder.isEmpty()) {
+        // Where the system makes none, the runtime folder the environment
+        // names (XDG_RUNTIME_DIR, mode 0700; else Qt's in the temporary
+        // folder), or the data folder: a shared folder like /tmp would let
+        // others block or fake the lock.
+        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (folder.isEmpty())
+            folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QDir().mkpath(folder);
+    }
+    return QDir(folder).filePath(lockFileName(server));
 }
 
 QString SingleCopyName()

@@ -524,6 +524,15 @@ private slots:
         QTest::newRow("Wayland, one name in two runtime folders")
             << onK << wayland({u"XDG_RUNTIME_DIR=$R2"_s, u"WAYLAND_DISPLAY=wayland-k"_s}) << QString() << false
             << taken;
+        // The lock file decides where the socket cannot.
+        QTest::newRow("squatted, another runtime folder")
+            << onA << (onA + QStringList{u"XDG_RUNTIME_DIR=$R2"_s}) << u":$A"_s << false << held;
+        QTest::newRow("squatted, the first copy on another display")
+            << x(u":$B"_s) << onA << u":$A"_s << false << taken;
+        QTest::newRow("network namespace") << onA << onA << QString() << true << held;
+        QTest::newRow("network namespace, another runtime folder")
+            << onA << (onA + QStringList{u"XDG_RUNTIME_DIR=$R2"_s}) << QString() << true << held;
+        QTest::newRow("network namespace, another display") << onA << x(u":$B"_s) << QString() << true << taken;
     }
     void displayServers()
     {
@@ -586,6 +595,54 @@ private slots:
         QCOMPARE(outcomeOf(one), u"taken"_s);
         startProgramCopy(two, second.constFirst(), expand(second), systemFolders, ownNetwork);
         QCOMPARE(outcomeOf(two), outcome);
+#endif
+    }
+
+    // A folder of another user's where the system keeps the copies' user's
+    // runtime folder (no other user can make one there: the test does, as
+    // root) is not theirs: a lock held in it fakes no running copy, and the
+    // copies still keep each other out, on their own runtime folder's lock
+    // where another user's program took the claim's socket.
+    void systemRuntimeFolderOfAnotherUser()
+    {
+#ifdef Q_OS_WIN
+        QSKIP(NoFolderOnWindows);
+#else
+        if (!asRoot())
+            QSKIP("needs a second user: run as root, the copies run as an unprivileged one");
+        const QString runtime = scratch.filePath(u"runtime"_s);
+        QVERIFY(QDir().mkdir(runtime) && QFile::setPermissions(runtime, ReadWrite | QFile::ExeOwner) && own(runtime));
+        const QString systemFolders = scratch.filePath(u"run-user"_s);
+        const QString notTheirs = systemFolders + u'/' + QString::number(Unprivileged);
+        QVERIFY(QDir().mkpath(notTheirs)); // root's, mode 0755: they may look in, not write
+        const QStringList environment = {u"XDG_RUNTIME_DIR="_s + runtime,
+                                         u"DISPLAY=:%1"_s.arg(QCoreApplication::applicationPid())};
+        const QStringList claim = claimOf(u"xcb"_s, environment, systemFolders);
+        QCOMPARE(claim.size(), 2);
+        QCOMPARE(QFileInfo(claim[1]).absolutePath(), runtime);
+
+        // The lock file they would take there, held.
+        const QString fake = notTheirs + u'/' + QFileInfo(claim[1]).fileName();
+        QVERIFY(writeFile(fake, {}, ReadWrite | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(::chown(QFile::encodeName(fake).constData(), 0, 0) == 0);
+        const int held = ::open(QFile::encodeName(fake).constData(), O_RDONLY | O_CLOEXEC);
+        const int squatter = squat(claim[0]);
+        QProcess one, two;
+        const auto end = qScopeGuard([&] {
+            for (QProcess *copy : {&one, &two}) {
+                copy->kill();
+                copy->waitForFinished();
+            }
+            ::close(held);
+            ::close(squatter);
+        });
+        QVERIFY(held >= 0 && ::flock(held, LOCK_EX | LOCK_NB) == 0);
+        QVERIFY(squatter >= 0);
+
+        startProgramCopy(one, u"xcb"_s, environment, systemFolders);
+        QCOMPARE(outcomeOf(one), u"taken"_s);
+        startProgramCopy(two, u"xcb"_s, environment, systemFolders);
+        QCOMPARE(outcomeOf(two), u"held"_s);
 #endif
     }
 
