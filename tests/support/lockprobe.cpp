@@ -11,15 +11,14 @@
 // and that claim's name and lock file's path, one a line:
 //   lockprobe --names PLATFORM FOLDERS
 // While it holds the claim it runs an event loop, as the program does, in
-// which it answers the copies that look at the claim. Tests start several, at once or one after
-// another, as copies of the program would start.
+// which it answers the copies that look at the claim. Tests start several,
+// at once or one after another, as copies of the program would start.
 #include "desktop/copylock.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSocketNotifier>
-#include <QStringList>
 #include <QTimer>
 
 #include <cstdio>
@@ -31,35 +30,33 @@
 #include <unistd.h>
 #endif
 
-using namespace Qt::Literals::StringLiterals;
-
 int main(int argc, char *argv[])
 {
     const QCoreApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     QString name;
     QString path;
     QByteArray hold; // MILLISECONDS or until-closed
-    if (arguments.size() == 3 && arguments[0] != u"--names"_s) {
-        name = arguments[0];
-        path = arguments[1];
-        hold = arguments[2].toUtf8();
+    if (argc == 4 && mode != "--names") {
+        name = QString::fromUtf8(argv[1]);
+        path = QFile::decodeName(argv[2]);
+        hold = argv[3];
     } else {
 #ifdef Q_OS_WIN
         return 2;
 #else
-        const bool names = arguments.size() == 3 && arguments[0] == u"--names"_s;
-        if (!names && (arguments.size() != 4 || arguments[0] != u"--program"_s))
+        const bool names = argc == 4 && mode == "--names";
+        if (!names && (argc != 5 || mode != "--program"))
             return 2;
-        const QString server = DisplayServer(arguments[1]);
+        const QString server = DisplayServer(QString::fromUtf8(argv[2]));
         name = SingleCopyName(server);
-        path = SingleCopyLockPath(server, arguments[2]);
+        path = SingleCopyLockPath(server, QFile::decodeName(argv[3]));
         if (names) {
             std::puts(qPrintable(name));
             std::puts(QFile::encodeName(path).constData());
             return 0;
         }
-        hold = arguments[3].toUtf8();
+        hold = argv[4];
 #endif
     }
     CopyLock lock(name, path);
