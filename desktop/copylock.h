@@ -16,11 +16,13 @@ class QSocketNotifier;
 // or replace it, and it is the same whatever the runtime or temporary
 // folders are. A socket of that name made by another user's process is not
 // this user's copy: it never stops a start. A lock file at the path is taken
-// as well, where it can be: it decides for a copy that cannot have the
-// socket (another user's took its name, or the system refuses sockets).
-// Nothing at that path is followed or opened
-// in a way that can block: a symbolic link, a named pipe or an empty folder
-// there is not ours (only a regular file is ever made) and is cleared
+// as well, where it can be, and a running copy's lock there stops a start
+// too: it shows a copy whose socket this one cannot see (the socket's name
+// belongs to the network namespace, and a copy in a sandbox without network
+// has another) or that could not have the socket (another user's took its
+// name, or the system refuses sockets). Nothing at that path is followed or
+// opened in a way that can block: a symbolic link, a named pipe or an empty
+// folder there is not ours (only a regular file is ever made) and is cleared
 // away, as is a file that is also linked elsewhere; a lock file of ours
 // made unreadable is made readable again. The lock file is marked sticky,
 // so that cleaners of the runtime folder leave it alone while the copy
@@ -60,13 +62,27 @@ private:
 };
 
 // The claim of the program's copies: its application id and, on Linux, the
-// display session the program shows on, so that one copy runs per user and
-// display session.
+// display server the program shows on, so that one copy runs per user and
+// display server.
 QString SingleCopyName();
-// Where the lock file goes where the claim falls back to one: the user's
-// own runtime folder, or the application's data folder when there is none.
-// Unused on Windows.
+// Where the lock file goes where the claim falls back to one, named for the
+// display server: the user's runtime folder as the system makes it
+// (/run/user/UID), which every copy of the user finds whatever its
+// environment says; where there is none, the runtime folder the environment
+// names, or the application's data folder. Unused on Windows.
 QString SingleCopyLockPath();
 // The claim that keeps a second copy from running, held for the life of
 // the first.
 CopyLock &SingleCopyLock();
+
+// Linux: the parts the two above are made of, for a copy shown by the Qt
+// platform given, on the display its environment (and -display) names,
+// with the system's runtime folders in the folder given (/run/user for the
+// program); lockprobe takes the claim with them as a copy of the program
+// would. DisplayServer names the server the same whichever way it is
+// reached: "x11:0" for ":0", "unix:0.0" and "/tmp/.X11-unix/X0";
+// "x11:localhost:10" for a server over TCP; "wayland:" and the resolved
+// path of the compositor's socket; else the platform's name.
+QString DisplayServer(const QString &platform);
+QString SingleCopyName(const QString &server);
+QString SingleCopyLockPath(const QString &server, const QString &systemRuntimeFolders);

@@ -6,11 +6,15 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QList>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <climits>
 #include <cstddef>
 #include <cstring>
 #include <fcntl.h>
@@ -126,10 +130,16 @@ CopyLock::Outcome CopyLock::take()
     const Outcome claim = takeClaim();
     if (claim == Outcome::HeldByRunningCopy)
         return claim;
-    // The lock file as well: it decides for a copy that cannot have the
-    // socket (another user's program took its name, or the system refuses
-    // sockets), which must find this copy there.
+    // The lock file as well, where a running copy may show that the socket
+    // cannot: one whose socket this copy does not see (it runs in another
+    // network namespace, to which the socket's name belongs), or one that
+    // could not have the socket (another user's program took its name, or
+    // the system refuses sockets).
     const Outcome file = takeFile();
+    if (file == Outcome::HeldByRunningCopy) {
+        release();
+        return file;
+    }
     return claim == Outcome::Taken ? claim : file;
 }
 
@@ -261,33 +271,156 @@ void CopyLock::release()
     m_file = -1;
 }
 
+namespace {
+
+// A path as the file system resolves it (the links in it followed), or
+// cleaned as it is written where nothing is there.
+QString resolved(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+}
+
+// The X display that Qt's X11 platform connects to: its -display option,
+// which Qt takes out of the arguments the program sees, else DISPLAY.
+QString xDisplay()
+{
+    QString display = qEnvironmentVariable("DISPLAY");
+    QFile commandLine(u"/proc/self/cmdline"_s);
+    if (!commandLine.open(QIODevice::ReadOnly))
+        return display;
+    QList<QByteArray> arguments = commandLine.readAll().split('\0');
+    arguments.removeLast(); // after the last argument's end
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == "-display" || arguments[i] == "--display")
+            display = QFile::decodeName(arguments[++i]);
+    }
+    return display;
+}
+
+// One name for the X server that a display reaches, however it is
+// spelled, as libxcb reads it: [PROTOCOL/][HOST]:NUMBER[.SCREEN], or the
+// path of the server's socket, [unix:]PATH[.SCREEN]. A screen is a part of
+// its server. A server reached through its socket on this machine (no
+// host, the host "unix", or the protocol "unix") is named by its number,
+// as its socket /tmp/.X11-unix/XNUMBER is; one reached over TCP by its host
+// and number, "localhost" for the loopback addresses: localhost:N may be
+// another machine's server, which ssh forwards, beside a local :N.
+QString xServer(const QString &display)
+{
+    static const QRegularExpression localSocket(u"^/tmp/\\.X11-unix/X(\\d+)$"_s);
+    static const QRegularExpression screen(u"\\.\\d+$"_s);
+    if (display.startsWith(u'/') || display.startsWith(u"unix:/"_s)) {
+        QString path = display.mid(display.indexOf(u'/'));
+        if (!QFileInfo::exists(path))
+            path.remove(screen);
+        path = resolved(path);
+        if (const QRegularExpressionMatch local = localSocket.match(path); local.hasMatch())
+            return u"x11:"_s + QString::number(local.captured(1).toUInt());
+        return u"x11:"_s + path;
+    }
+    const qsizetype slash = display.lastIndexOf(u'/');
+    const QString protocol = slash < 0 ? QString() : display.left(slash);
+    const QString hostAndNumber = display.mid(slash + 1);
+    const qsizetype colon = hostAndNumber.lastIndexOf(u':');
+    bool isNumber = false;
+    const uint number = hostAndNumber.mid(colon + 1).remove(screen).toUInt(&isNumber);
+    if (colon < 0 || !isNumber)
+        return u"x11:"_s + display; // no display libxcb reads: the program shows on none
+    QString host = hostAndNumber.left(colon).toLower();
+    if (protocol == u"unix"_s || (protocol.isEmpty() && (host.isEmpty() || host == u"unix"_s)))
+        return u"x11:"_s + QString::number(number);
+    if (host == u"127.0.0.1"_s || host == u"::1"_s || host == u"[::1]"_s)
+        host = u"localhost"_s;
+    return u"x11:%1:%2"_s.arg(host).arg(number);
+}
+
+// The Wayland compositor's socket, as libwayland finds it: WAYLAND_DISPLAY
+// (wayland-0 without it) in the runtime folder, unless it is a full path;
+// named by the path that the links on the way lead to.
+QString waylandServer()
+{
+    QString socket = qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s);
+    if (!QDir::isAbsolutePath(socket)) {
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty())
+            return u"wayland:"_s + socket; // libwayland finds no socket
+        socket = runtime + u'/' + socket;
+    }
+    return u"wayland:"_s + resolved(socket);
+}
+
+// The user's runtime folder as the system makes it among the folders given
+// (/run/user/UID, made by logind): every copy of the user finds it whatever
+// its environment says, and no other user can make one there. A folder there
+// that is not the user's, or that others may write in, is not it.
+QString systemRuntimeFolder(const QString &folders)
+{
+    QString folder = folders + u'/' + QString::number(::geteuid());
+    struct stat there = {};
+    if (::lstat(QFile::encodeName(folder).constData(), &there) != 0 || !S_ISDIR(there.st_mode) ||
+        there.st_uid != ::geteuid() || (there.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return {};
+    return folder;
+}
+
+// The lock file's name for a display server: the server's name, with "/"
+// (and "%") escaped, or its digest where that is too long for a file name.
+QString lockFileName(const QString &server)
+{
+    QString name = u"kemaris."_s + QString(server).replace(u'%', u"%25"_s).replace(u'/', u"%2F"_s) + u".lock"_s;
+    if (QFile::encodeName(name).size() <= NAME_MAX)
+        return name;
+    return u"kemaris."_s +
+           QString::fromLatin1(QCryptographicHash::hash(server.toUtf8(), QCryptographicHash::Sha256).toHex()) +
+           u".lock"_s;
+}
+
+} // namespace
+
+QString DisplayServer(const QString &platform)
+{
+    // An X display, also where a Wayland session offers one, so that a copy
+    // on either platform meets the other; else the Wayland compositor; else
+    // the platform (offscreen, a framebuffer...).
+    const bool x11 = platform == u"xcb"_s;
+    const bool wayland = platform.startsWith(u"wayland"_s);
+    if (x11 || wayland) {
+        if (const QString display = x11 ? xDisplay() : qEnvironmentVariable("DISPLAY"); !display.isEmpty())
+            return xServer(display);
+        if (wayland)
+            return waylandServer();
+    }
+    return platform;
+}
+
+QString SingleCopyName(const QString &server)
+{
+    return Project::ApplicationId + u'.' + server;
+}
+
+QString SingleCopyLockPath(const QString &server, const QString &systemRuntimeFolders)
+{
+    QString folder = systemRuntimeFolder(systemRuntimeFolders);
+    if (folder.isEmpty()) {
+        // Where the system makes none, the runtime folder the environment
+        // names (XDG_RUNTIME_DIR, mode 0700; else Qt's in the temporary
+        // folder), or the data folder: a shared folder like /tmp would let
+        // others block or fake the lock.
+        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (folder.isEmpty())
+            folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QDir().mkpath(folder);
+    }
+    return QDir(folder).filePath(lockFileName(server));
+}
+
 QString SingleCopyName()
 {
-    // The display session: an X display (also where Wayland sessions offer
-    // one, so that a copy on either platform meets the other), else the
-    // Wayland display, else the platform (offscreen, a framebuffer...).
-    const QString platform = QGuiApplication::platformName();
-    QString session = platform;
-    if (platform == u"xcb"_s || platform.startsWith(u"wayland"_s)) {
-        if (QString display = qEnvironmentVariable("DISPLAY"); !display.isEmpty()) {
-            // ":0" and ":0.0" are one display: the part after the dot is a screen of it.
-            if (const qsizetype dot = display.lastIndexOf(u'.'); dot > display.lastIndexOf(u':'))
-                display.truncate(dot);
-            session = u"x11"_s + display;
-        } else if (const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY"); !wayland.isEmpty()) {
-            session = u"wayland:"_s + wayland;
-        }
-    }
-    return Project::ApplicationId + u'.' + session;
+    return SingleCopyName(DisplayServer(QGuiApplication::platformName()));
 }
 
 QString SingleCopyLockPath()
 {
-    // The runtime folder is the user's own (XDG_RUNTIME_DIR, mode 0700); a
-    // shared folder like /tmp would let others block or fake the lock.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    QDir().mkpath(folder);
-    return QDir(folder).filePath(u"kemaris.lock"_s);
+    return SingleCopyLockPath(DisplayServer(QGuiApplication::platformName()), u"/run/user"_s);
 }

@@ -2,8 +2,9 @@
 # The installed program on a Wayland compositor (Weston, headless): Qt's
 # Wayland platform shows its main window with its title and the application
 # id (which names its desktop entry and so its icon), and a second copy
-# shows only the "already running" message. Skipped only where Weston
-# cannot start.
+# shows only the "already running" message, also when it names the
+# compositor's socket by its full path, or by a path through a link.
+# Skipped only where Weston cannot start.
 . "$(dirname "$0")/common.sh"
 
 skip() {
@@ -40,8 +41,8 @@ views() { # views PID: the lines of that client's top-level windows
 }
 shown() { [[ $(views "$1") == *"top-level window '$2'"* ]]; } # shown PID TITLE
 
-start_copy() { # start_copy LOG: starts a copy, sets COPY
-    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket "$BIN" >"$1" 2>&1 &
+start_copy() { # start_copy LOG [WAYLAND_DISPLAY]: starts a copy, sets COPY
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=${2:-$socket} "$BIN" >"$1" 2>&1 &
     COPY=$!
     STARTED+=("$COPY")
 }
@@ -56,10 +57,17 @@ fi
 window=$(views "$first" | grep -F "'$caption'" | head -n 1)
 [[ $window == *"'$caption' of $KEMARIS_APP_ID,"* ]] || fail "the window's app id is not $KEMARIS_APP_ID: $window"
 
-start_copy "$SCRATCH/second.log"
-second=$COPY
-wait_until 60 shown "$second" Kemaris || { cat "$SCRATCH/second.log" >&2; fail "the second copy shows no message on Wayland"; }
-! shown "$second" "$caption" || fail "the second copy opened a main window"
-kill -0 "$second" 2>/dev/null || fail "the second copy did not wait for its message to be closed"
-kill -0 "$first" 2>/dev/null || fail "the first copy ended"
+ln -s "$XDG_RUNTIME_DIR" "$SCRATCH/runtime-link"
+copy=0
+for name in "$socket" "$XDG_RUNTIME_DIR/$socket" "$SCRATCH/runtime-link/$socket"; do
+    copy=$((copy + 1))
+    start_copy "$SCRATCH/second-$copy.log" "$name"
+    second=$COPY
+    wait_until 60 shown "$second" Kemaris ||
+        { cat "$SCRATCH/second-$copy.log" >&2; fail "WAYLAND_DISPLAY=$name: the second copy shows no message"; }
+    ! shown "$second" "$caption" || fail "WAYLAND_DISPLAY=$name: the second copy opened a main window"
+    kill -0 "$second" 2>/dev/null || fail "WAYLAND_DISPLAY=$name: the second copy did not wait for its message"
+    kill -0 "$first" 2>/dev/null || fail "WAYLAND_DISPLAY=$name: the first copy ended"
+    kill "$second"
+done
 echo "Wayland OK:$(sed 's/^[[:space:]]*View [0-9]* (/ /; s/, 0x[0-9a-f]*)://' <<<"$window")"

@@ -4,8 +4,9 @@
 # window class its desktop entry promises and an icon; its setting where the
 # manual page says; a second copy shows only the "already running" message,
 # also with a runtime folder of its own or after the first copy's has been
-# made read-only; a scale factor far too large for the screen leaves the
-# window's corner on it.
+# made read-only, with the display spelled in any way the X library reads,
+# given with -display, or from a network namespace of its own; a scale
+# factor far too large for the screen leaves the window's corner on it.
 . "$(dirname "$0")/common.sh"
 need Xvfb xvfb
 need xwininfo x11-utils
@@ -19,16 +20,19 @@ desktop=$DEST/usr/share/applications/$KEMARIS_APP_ID.desktop
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$SCRATCH/display" 2>"$SCRATCH/xvfb.log" &
 STARTED+=($!)
 wait_until 30 test -s "$SCRATCH/display" || { cat "$SCRATCH/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=:$(cat "$SCRATCH/display")
+number=$(cat "$SCRATCH/display")
+export DISPLAY=:$number
+x_server=$DISPLAY # where the checks look, whatever a copy is given
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # Mapped top-level windows of a process with a given title: ids, one a line.
 windows_of() { # windows_of PID TITLE
     local id
-    xwininfo -root -children | sed -n "s/^ *\(0x[0-9a-f]*\) \"$2\": .*/\1/p" | while read -r id; do
-        [[ $(xwininfo -id "$id") == *"Map State: IsViewable"* ]] || continue
-        [ "$(xprop -id "$id" _NET_WM_PID | sed 's/.* = //')" = "$1" ] && echo "$id"
-    done
+    xwininfo -display "$x_server" -root -children | sed -n "s/^ *\(0x[0-9a-f]*\) \"$2\": .*/\1/p" |
+        while read -r id; do
+            [[ $(xwininfo -display "$x_server" -id "$id") == *"Map State: IsViewable"* ]] || continue
+            [ "$(xprop -display "$x_server" -id "$id" _NET_WM_PID | sed 's/.* = //')" = "$1" ] && echo "$id"
+        done
 }
 has_window() { [ -n "$(windows_of "$1" "$2")" ]; }
 
@@ -54,16 +58,24 @@ wait_until 10 test -f "$XDG_CONFIG_HOME/Lorvane Softwares/kemaris.conf" || fail 
 
 # A second copy: a message titled "Kemaris", no main window, and it waits
 # for the message to be closed. So it goes whatever runtime folder the
-# second copy has, and whatever has become of the first copy's.
-second_copy() { # second_copy NAME: starts a copy with the environment given before it
-    "$BIN" >"$SCRATCH/$1.log" 2>&1 &
+# second copy has, and whatever has become of the first copy's; however the
+# display is spelled, where the X library here reads the spelling (libxcb
+# 1.16 reads a socket's path, and no longer "unix:N"); with the display
+# given as an option; and from a network namespace of its own, where the
+# first copy's socket is not seen.
+second_copy() { # second_copy NAME [COMMAND...]: starts the program, or the command given, with the environment given before it
+    local log=$SCRATCH/${1//[^A-Za-z0-9.,=-]/_}.log
+    local name=$1
+    shift
+    [ $# -gt 0 ] || set -- "$BIN"
+    "$@" >"$log" 2>&1 &
     local second=$!
     STARTED+=("$second")
     COPIES+=("$second")
-    wait_until 60 has_window "$second" Kemaris || { cat "$SCRATCH/$1.log" >&2; fail "$1: no message"; }
-    ! has_window "$second" "$caption" || fail "$1: the second copy opened a main window"
-    kill -0 "$second" 2>/dev/null || fail "$1: the second copy did not wait for its message to be closed"
-    kill -0 "$first" 2>/dev/null || fail "$1: the first copy ended"
+    wait_until 60 has_window "$second" Kemaris || { cat "$log" >&2; fail "$name: no message"; }
+    ! has_window "$second" "$caption" || fail "$name: the second copy opened a main window"
+    kill -0 "$second" 2>/dev/null || fail "$name: the second copy did not wait for its message to be closed"
+    kill -0 "$first" 2>/dev/null || fail "$name: the first copy ended"
 }
 second_copy "second copy"
 mkdir -m 0700 "$SCRATCH/runtime2" "$SCRATCH/tmp2"
@@ -71,6 +83,19 @@ XDG_RUNTIME_DIR=$SCRATCH/runtime2 TMPDIR=$SCRATCH/tmp2 second_copy "second copy,
 chmod 0500 "$XDG_RUNTIME_DIR"
 second_copy "second copy, runtime folder read-only"
 chmod 0700 "$XDG_RUNTIME_DIR"
+for spelling in ":$number.0" "unix:$number" "unix:$number.0" "/tmp/.X11-unix/X$number"; do
+    if xwininfo -display "$spelling" -root >/dev/null 2>&1; then
+        DISPLAY=$spelling second_copy "second copy, DISPLAY=$spelling"
+    else
+        echo "the X library here does not read DISPLAY=$spelling"
+    fi
+done
+DISPLAY= second_copy "second copy, -display $x_server" "$BIN" -display "$x_server"
+if unshare -n true 2>/dev/null; then
+    second_copy "second copy, network namespace of its own" unshare -n "$BIN"
+else
+    echo "no network namespace to be had here (unshare -n needs root)"
+fi
 
 # A scale factor that makes the window far larger than the screen: its top
 # left corner, with its caption and menus, is on the screen.

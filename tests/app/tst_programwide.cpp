@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,12 +58,12 @@ private slots:
     }
 
     // Where there is no runtime folder, the lock lies in the program's own
-    // data folder, named as the manual page says: .../Kemaris/kemaris.lock.
+    // data folder, the one the manual page names: .../Kemaris/.
     void foldersGoByTheProgramsName()
     {
 #ifdef Q_OS_WIN
         QSKIP("Windows: the lock is a mutex named for the program's id, in no folder");
-#endif
+#else
         QTemporaryDir scratch;
         const QDir folder(scratch.path());
         QVERIFY(QFile(folder.filePath(u"not a folder"_s)).open(QIODevice::WriteOnly));
@@ -75,7 +76,11 @@ private slots:
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.filePath(u"not a folder"_s)));
         qputenv("TMPDIR", QFile::encodeName(folder.filePath(u"not a folder"_s)));
         qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(u"data"_s)));
-        QCOMPARE(SingleCopyLockPath(), folder.filePath(u"data/Kemaris/kemaris.lock"_s));
+        // (The scratch folder stands for the system's runtime folders, with
+        // none of the user's in it.)
+        QCOMPARE(QFileInfo(SingleCopyLockPath(u"offscreen"_s, folder.path())).absolutePath(),
+                 folder.filePath(u"data/Kemaris"_s));
+#endif
     }
 };
 

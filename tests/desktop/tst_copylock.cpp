@@ -3,7 +3,9 @@
 // Whatever happens to the runtime folder and the files in it, a running
 // copy keeps the user's other copies out; whatever a crash, a sandbox, a
 // cleaner or another program leaves where the lock file goes (the claim's
-// fall-back), only a running copy stops a start.
+// fall-back), only a running copy stops a start. Copies named as the
+// program names them meet as one on a display server however they reach
+// it, and from another network namespace, and run side by side on two.
 //
 // Run as root (as CI does), the copies run as an unprivileged user in a
 // folder of theirs: root may read and write any file, and would not meet
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -26,6 +29,8 @@
 #ifndef Q_OS_WIN
 #include <cstddef>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -57,6 +62,19 @@ QString probe;
 // none meets another's copies; empty: they take the lock file alone.
 QString claim;
 
+// A command as the copies run it: as the unprivileged user when the test
+// runs as root.
+QStringList asCopiesUser(const QStringList &command)
+{
+#ifndef Q_OS_WIN
+    if (asRoot())
+        return QStringList{u"setpriv"_s, u"--reuid=%1"_s.arg(Unprivileged), u"--regid=%1"_s.arg(Unprivileged),
+                           u"--clear-groups"_s, u"--"_s} +
+               command;
+#endif
+    return command;
+}
+
 // Starts a copy that holds the claim until the test closes its standard
 // input, or for holdMs; or the shell command given, which has the probe as
 // "$1", the lock's path as "$2", this host's name as "$3" and the claim's
@@ -66,12 +84,7 @@ void startCopy(QProcess &copy, const QString &path, int holdMs = -1, const QStri
     QStringList command = {probe, claim, path, holdMs < 0 ? u"until-closed"_s : QString::number(holdMs)};
     if (!shellCommand.isEmpty())
         command = {u"/bin/sh"_s, u"-c"_s, shellCommand, u"sh"_s, probe, path, QSysInfo::machineHostName(), claim};
-#ifndef Q_OS_WIN
-    if (asRoot())
-        command = QStringList{u"setpriv"_s, u"--reuid=%1"_s.arg(Unprivileged), u"--regid=%1"_s.arg(Unprivileged),
-                              u"--clear-groups"_s, u"--"_s} +
-                  command;
-#endif
+    command = asCopiesUser(command);
     copy.start(command.takeFirst(), command);
 }
 
@@ -95,6 +108,48 @@ QString startAndWait(const QString &path, const QString &shellCommand = {})
     copy.waitForFinished();
     return outcome;
 }
+
+#ifndef Q_OS_WIN
+// The environment of a copy of the program: this one's without a display,
+// and the entries given ("NAME=value").
+QProcessEnvironment environmentOf(const QStringList &entries)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"WAYLAND_SOCKET"_s, u"XDG_RUNTIME_DIR"_s})
+        environment.remove(name);
+    for (const QString &entry : entries) {
+        const qsizetype equals = entry.indexOf(u'=');
+        environment.insert(entry.left(equals), entry.mid(equals + 1));
+    }
+    return environment;
+}
+
+// Starts a copy that takes the claim as the program does on Qt's platform,
+// named from the environment given, with the system's runtime folders in
+// systemFolders, and holds it until the test closes its standard input;
+// in a network namespace of its own if asked.
+void startProgramCopy(QProcess &copy, const QString &platform, const QStringList &environment,
+                      const QString &systemFolders, bool ownNetwork = false)
+{
+    QStringList command = asCopiesUser({probe, u"--program"_s, platform, systemFolders, u"until-closed"_s});
+    if (ownNetwork)
+        command = QStringList{u"unshare"_s, u"-n"_s, u"--"_s} + command;
+    copy.setProcessEnvironment(environmentOf(environment));
+    copy.start(command.takeFirst(), command);
+}
+
+// The name of the claim and the path of the lock file that such a copy takes.
+QStringList claimOf(const QString &platform, const QStringList &environment, const QString &systemFolders)
+{
+    QStringList command = asCopiesUser({probe, u"--names"_s, platform, systemFolders});
+    QProcess names;
+    names.setProcessEnvironment(environmentOf(environment));
+    names.start(command.takeFirst(), command);
+    if (!names.waitForFinished(10000))
+        return {};
+    return QString::fromUtf8(names.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+#endif
 
 // Gives what the test made to the user the copies run as, as their own.
 bool own(const QString &path)
@@ -121,6 +176,21 @@ bool symlinkTo(const QString &target, const QString &path)
     return QFile::link(target, path) && own(path);
 }
 
+#ifndef Q_OS_WIN
+// A stand-in in the folder given for the system's runtime folders
+// (/run/user): the test's, with the copies' user's own folder in it, as the
+// system makes them.
+QString systemRuntimeFolders(const QDir &scratch)
+{
+    QString folders = scratch.filePath(u"run-user"_s);
+    const QString theirs = folders + u'/' + QString::number(asRoot() ? Unprivileged : ::geteuid());
+    if (!QDir().mkpath(theirs) ||
+        !QFile::setPermissions(theirs, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) || !own(theirs))
+        return {};
+    return folders;
+}
+#endif
+
 // What QLockFile left where the lock goes: "PID\nAPPNAME\nHOSTNAME\n".
 QByteArray oldLock(qint64 pid)
 {
@@ -128,6 +198,28 @@ QByteArray oldLock(qint64 pid)
 }
 
 constexpr QFile::Permissions ReadWrite = QFile::ReadOwner | QFile::WriteOwner;
+
+#ifndef Q_OS_WIN
+// Another user's program (the test's, as root) listening on the socket of
+// the claim the copies take by that name: returns its descriptor.
+int squat(const QString &name)
+{
+    const QByteArray bytes = name.toUtf8() + '.' + QByteArray::number(Unprivileged);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    if (bytes.size() >= qsizetype(sizeof address.sun_path))
+        return -1;
+    std::memcpy(address.sun_path + 1, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + bytes.size());
+    const int squatter = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (squatter >= 0 &&
+        (::bind(squatter, reinterpret_cast<const sockaddr *>(&address), length) != 0 || ::listen(squatter, 8) != 0)) {
+        ::close(squatter);
+        return -1;
+    }
+    return squatter;
+}
+#endif
 
 } // namespace
 
@@ -366,15 +458,9 @@ private slots:
         if (!asRoot())
             QSKIP("needs a second user: run as root, the copies run as an unprivileged one");
         // The test, as root, makes the socket the copies' claim is named for.
-        const QByteArray name = claim.toUtf8() + '.' + QByteArray::number(Unprivileged);
-        sockaddr_un address = {};
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path + 1, name.constData(), static_cast<std::size_t>(name.size()));
-        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-        const int squatter = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int squatter = squat(claim);
+        QVERIFY(squatter >= 0);
         const auto end = qScopeGuard([&] { ::close(squatter); });
-        QVERIFY(::bind(squatter, reinterpret_cast<const sockaddr *>(&address), length) == 0);
-        QVERIFY(::listen(squatter, 8) == 0);
 
         QProcess first;
         startCopy(first, path);
@@ -387,6 +473,176 @@ private slots:
         QCOMPARE(startAndWait(path), u"held"_s);
         first.closeWriteChannel();
         QVERIFY(first.waitForFinished(10000));
+#endif
+    }
+
+    // Copies of the program, each naming its claim from its environment as
+    // the program does. Two ways of reaching one display server meet as one
+    // copy, whatever else differs between them (the runtime folder; the
+    // network namespace, where the claim's socket is another); copies on two
+    // servers run side by side; and another user's program that took the
+    // name of a display's claim first decides nothing. In the environments
+    // (Qt's platform first): $A and $B are two X displays' numbers, $R and
+    // $R2 two runtime folders, $L a symbolic link to $R; the Wayland
+    // compositors' sockets wayland-k and wayland-j are in $R, wayland-k in
+    // $R2 as well. A copy's runtime folder is $R unless its row says.
+    void displayServers_data()
+    {
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<QString>("squatted"); // the DISPLAY whose claim another user's program took first
+        QTest::addColumn<bool>("ownNetwork");  // the second copy in a network namespace of its own
+        QTest::addColumn<QString>("outcome");  // the second copy's
+
+        const auto x = [](const QString &display) { return QStringList{u"xcb"_s, u"DISPLAY="_s + display}; };
+        const auto wayland = [](const QStringList &entries) { return QStringList{u"wayland"_s} + entries; };
+        const QStringList onA = x(u":$A"_s);
+        const QStringList onK = wayland({u"WAYLAND_DISPLAY=wayland-k"_s});
+        const QString held = u"held"_s, taken = u"taken"_s;
+        // One local X server, however its display is spelled.
+        QTest::newRow("X :N, unix:N") << onA << x(u"unix:$A"_s) << QString() << false << held;
+        QTest::newRow("X :N, unix:N.0") << onA << x(u"unix:$A.0"_s) << QString() << false << held;
+        QTest::newRow("X :N, :N.1") << onA << x(u":$A.1"_s) << QString() << false << held;
+        QTest::newRow("X :N, its socket's path") << onA << x(u"/tmp/.X11-unix/X$A"_s) << QString() << false << held;
+        QTest::newRow("X on Wayland, X") << wayland({u"DISPLAY=:$A"_s, u"WAYLAND_DISPLAY=wayland-k"_s}) << onA
+                                         << QString() << false << held;
+        // A server reached over TCP is named by its host: localhost:N may
+        // be another machine's, forwarded by ssh, beside a local :N.
+        QTest::newRow("X localhost:N, 127.0.0.1:N.0")
+            << x(u"localhost:$A"_s) << x(u"127.0.0.1:$A.0"_s) << QString() << false << held;
+        QTest::newRow("X :N, localhost:N") << onA << x(u"localhost:$A"_s) << QString() << false << taken;
+        QTest::newRow("X :N, :M") << onA << x(u":$B"_s) << QString() << false << taken;
+        // One Wayland compositor's socket, however its path is spelled.
+        QTest::newRow("Wayland name, full path")
+            << onK << wayland({u"WAYLAND_DISPLAY=$R/wayland-k"_s}) << QString() << false << held;
+        QTest::newRow("Wayland name, path through a link")
+            << onK << wayland({u"WAYLAND_DISPLAY=$L/wayland-k"_s}) << QString() << false << held;
+        QTest::newRow("Wayland name, runtime folder through a link")
+            << onK << wayland({u"XDG_RUNTIME_DIR=$L"_s, u"WAYLAND_DISPLAY=wayland-k"_s}) << QString() << false << held;
+        QTest::newRow("Wayland, two compositors")
+            << onK << wayland({u"WAYLAND_DISPLAY=wayland-j"_s}) << QString() << false << taken;
+        QTest::newRow("Wayland, one name in two runtime folders")
+            << onK << wayland({u"XDG_RUNTIME_DIR=$R2"_s, u"WAYLAND_DISPLAY=wayland-k"_s}) << QString() << false
+            << taken;
+        // The lock file decides where the socket cannot.
+        QTest::newRow("squatted, another runtime folder")
+            << onA << (onA + QStringList{u"XDG_RUNTIME_DIR=$R2"_s}) << u":$A"_s << false << held;
+        QTest::newRow("squatted, the first copy on another display")
+            << x(u":$B"_s) << onA << u":$A"_s << false << taken;
+        QTest::newRow("network namespace") << onA << onA << QString() << true << held;
+        QTest::newRow("network namespace, another runtime folder")
+            << onA << (onA + QStringList{u"XDG_RUNTIME_DIR=$R2"_s}) << QString() << true << held;
+        QTest::newRow("network namespace, another display") << onA << x(u":$B"_s) << QString() << true << taken;
+    }
+    void displayServers()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows: one copy runs in a session, whatever it shows on");
+#else
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QFETCH(QString, squatted);
+        QFETCH(bool, ownNetwork);
+        QFETCH(QString, outcome);
+        if (!squatted.isEmpty() && !asRoot())
+            QSKIP("needs a second user: run as root, the copies run as an unprivileged one");
+        if (ownNetwork && !asRoot())
+            QSKIP("needs root for a network namespace (unshare -n)");
+        if (ownNetwork && QProcess::execute(u"unshare"_s, {u"-n"_s, u"true"_s}) != 0)
+            QSKIP("the system refuses a network namespace here (unshare -n)");
+
+        const QString runtime = scratch.filePath(u"runtime"_s), runtime2 = scratch.filePath(u"runtime2"_s),
+                      link = scratch.filePath(u"link"_s);
+        for (const QString &folder : {runtime, runtime2})
+            QVERIFY(QDir().mkdir(folder) && QFile::setPermissions(folder, ReadWrite | QFile::ExeOwner) && own(folder));
+        QVERIFY(symlinkTo(runtime, link));
+        for (const QString &socket : {runtime + u"/wayland-k"_s, runtime + u"/wayland-j"_s, runtime2 + u"/wayland-k"_s})
+            QVERIFY(writeFile(socket, {}, ReadWrite)); // stand-ins: only their paths count
+        const QString systemFolders = systemRuntimeFolders(QDir(scratch.path()));
+        QVERIFY(!systemFolders.isEmpty());
+
+        // Display numbers no other test run uses at the same time.
+        static int rows = 0;
+        const int a = 1000 + int(QCoreApplication::applicationPid() % 100000) * 100 + 2 * rows++;
+        const auto expand = [&](const QStringList &entries) {
+            QStringList expanded = {u"XDG_RUNTIME_DIR="_s + runtime};
+            for (QString entry : entries.mid(1))
+                expanded << entry.replace(u"$A"_s, QString::number(a))
+                                .replace(u"$B"_s, QString::number(a + 1))
+                                .replace(u"$R2"_s, runtime2)
+                                .replace(u"$R"_s, runtime)
+                                .replace(u"$L"_s, link);
+            return expanded;
+        };
+
+        int squatter = -1;
+        QProcess one, two;
+        const auto end = qScopeGuard([&] {
+            for (QProcess *copy : {&one, &two}) {
+                copy->kill();
+                copy->waitForFinished();
+            }
+            if (squatter >= 0)
+                ::close(squatter);
+        });
+        if (!squatted.isEmpty()) {
+            const QStringList claim = claimOf(u"xcb"_s, expand({u"xcb"_s, u"DISPLAY="_s + squatted}), systemFolders);
+            QVERIFY(!claim.isEmpty());
+            squatter = squat(claim.constFirst());
+            QVERIFY(squatter >= 0);
+        }
+        startProgramCopy(one, first.constFirst(), expand(first), systemFolders);
+        QCOMPARE(outcomeOf(one), u"taken"_s);
+        startProgramCopy(two, second.constFirst(), expand(second), systemFolders, ownNetwork);
+        QCOMPARE(outcomeOf(two), outcome);
+#endif
+    }
+
+    // A folder of another user's where the system keeps the copies' user's
+    // runtime folder (no other user can make one there: the test does, as
+    // root) is not theirs: a lock held in it fakes no running copy, and the
+    // copies still keep each other out, on their own runtime folder's lock
+    // where another user's program took the claim's socket.
+    void systemRuntimeFolderOfAnotherUser()
+    {
+#ifdef Q_OS_WIN
+        QSKIP(NoFolderOnWindows);
+#else
+        if (!asRoot())
+            QSKIP("needs a second user: run as root, the copies run as an unprivileged one");
+        const QString runtime = scratch.filePath(u"runtime"_s);
+        QVERIFY(QDir().mkdir(runtime) && QFile::setPermissions(runtime, ReadWrite | QFile::ExeOwner) && own(runtime));
+        const QString systemFolders = scratch.filePath(u"run-user"_s);
+        const QString notTheirs = systemFolders + u'/' + QString::number(Unprivileged);
+        QVERIFY(QDir().mkpath(notTheirs)); // root's, mode 0755: they may look in, not write
+        const QStringList environment = {u"XDG_RUNTIME_DIR="_s + runtime,
+                                         u"DISPLAY=:%1"_s.arg(QCoreApplication::applicationPid())};
+        const QStringList claim = claimOf(u"xcb"_s, environment, systemFolders);
+        QCOMPARE(claim.size(), 2);
+        QCOMPARE(QFileInfo(claim[1]).absolutePath(), runtime);
+
+        // The lock file they would take there, held.
+        const QString fake = notTheirs + u'/' + QFileInfo(claim[1]).fileName();
+        QVERIFY(writeFile(fake, {}, ReadWrite | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(::chown(QFile::encodeName(fake).constData(), 0, 0) == 0);
+        const int held = ::open(QFile::encodeName(fake).constData(), O_RDONLY | O_CLOEXEC);
+        const int squatter = squat(claim[0]);
+        QProcess one, two;
+        const auto end = qScopeGuard([&] {
+            for (QProcess *copy : {&one, &two}) {
+                copy->kill();
+                copy->waitForFinished();
+            }
+            ::close(held);
+            ::close(squatter);
+        });
+        QVERIFY(held >= 0 && ::flock(held, LOCK_EX | LOCK_NB) == 0);
+        QVERIFY(squatter >= 0);
+
+        startProgramCopy(one, u"xcb"_s, environment, systemFolders);
+        QCOMPARE(outcomeOf(one), u"taken"_s);
+        startProgramCopy(two, u"xcb"_s, environment, systemFolders);
+        QCOMPARE(outcomeOf(two), u"held"_s);
 #endif
     }
 

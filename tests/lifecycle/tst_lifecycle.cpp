@@ -39,6 +39,7 @@
 #include <cmath>
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace Qt::Literals::StringLiterals;
@@ -142,11 +143,16 @@ class TestLifecycle : public QObject {
 private slots:
     void initTestCase()
     {
-        // The lock lives in the user's runtime folder: here a folder of the test's own.
+        // The lock lives in the user's runtime folder: here a folder of the
+        // test's own, unless the system keeps one for the user, which every
+        // copy finds whatever its environment says.
         QVERIFY(runtimeDir.isValid());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
 #ifndef Q_OS_WIN
-        QCOMPARE(QFileInfo(SingleCopyLockPath()).absolutePath(), QFileInfo(runtimeDir.path()).absoluteFilePath());
+        const QString lockFolder = QFileInfo(SingleCopyLockPath()).absolutePath();
+        QVERIFY2(lockFolder == QFileInfo(runtimeDir.path()).absoluteFilePath() ||
+                     lockFolder == u"/run/user/%1"_s.arg(::geteuid()),
+                 qPrintable(lockFolder));
 #endif
 
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -271,7 +277,8 @@ private slots:
 #endif
     }
 
-    // The lock goes in the user's runtime folder, or in the application's
+    // Where the system keeps no runtime folder for the user, the lock goes
+    // in the runtime folder the environment names, or in the application's
     // data folder when there is no runtime folder to be had.
     void lockPath()
     {
@@ -286,16 +293,19 @@ private slots:
             qputenv("XDG_RUNTIME_DIR", runtimeBefore);
             qputenv("XDG_DATA_HOME", dataBefore);
         });
+        // The system's runtime folders, with none of the user's in it.
+        const auto lockFolder = [&] {
+            return QFileInfo(SingleCopyLockPath(u"offscreen"_s, folder.path())).absolutePath();
+        };
         qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(u"data"_s)));
-        QCOMPARE(SingleCopyLockPath(), QDir(runtimeDir.path()).filePath(u"kemaris.lock"_s));
+        QCOMPARE(lockFolder(), QFileInfo(runtimeDir.path()).absoluteFilePath());
         // A file where the runtime folder and Qt's stand-in for it would go.
         QVERIFY(QFile(folder.filePath(u"not a folder"_s)).open(QIODevice::WriteOnly));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.filePath(u"not a folder"_s)));
         const QByteArray tmpBefore = qgetenv("TMPDIR");
         qputenv("TMPDIR", QFile::encodeName(folder.filePath(u"not a folder"_s)));
         const auto restoreTmp = qScopeGuard([&] { qputenv("TMPDIR", tmpBefore); });
-        QCOMPARE(SingleCopyLockPath(),
-                 folder.filePath(u"data/%1/kemaris.lock"_s.arg(QCoreApplication::applicationName())));
+        QCOMPARE(lockFolder(), folder.filePath(u"data/%1"_s.arg(QCoreApplication::applicationName())));
 #endif
     }
 
