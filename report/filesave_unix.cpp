@@ -10,13 +10,8 @@
 #include <cerrno>
 #include <csignal>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
-#else
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,7 +19,6 @@ namespace {
 
 // While it lives, a write past the file-size limit (ulimit -f) fails, with
 // EFBIG, instead of ending the process with SIGXFSZ.
-#ifdef SIGXFSZ
 class FileSizeLimitAsError {
 public:
     FileSizeLimitAsError() : m_before(std::signal(SIGXFSZ, SIG_IGN)) {}
@@ -35,9 +29,6 @@ public:
 private:
     void (*m_before)(int);
 };
-#else
-class FileSizeLimitAsError {};
-#endif
 
 // Gives the new file the permissions of the file it replaces (a new one
 // has those any new file gets), and has it written to the disk, so that a
@@ -45,18 +36,12 @@ class FileSizeLimitAsError {};
 // or the reason it failed.
 QString keepAndSync(const QString &target, QFile &file)
 {
-#ifdef Q_OS_WIN
-    Q_UNUSED(target);
-    if (!FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()))))
-        return qt_error_string(static_cast<int>(GetLastError()));
-#else
     struct stat existing = {};
     if (::stat(QFile::encodeName(target).constData(), &existing) == 0 &&
         ::fchmod(file.handle(), existing.st_mode & 07777) != 0)
         return qt_error_string(errno);
     if (::fsync(file.handle()) != 0)
         return qt_error_string(errno);
-#endif
     return {};
 }
 
@@ -64,15 +49,8 @@ QString keepAndSync(const QString &target, QFile &file)
 // the reason it failed.
 QString replace(const QString &written, const QString &target)
 {
-#ifdef Q_OS_WIN
-    if (!MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(written).utf16()),
-                     reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(target).utf16()),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return qt_error_string(static_cast<int>(GetLastError()));
-#else
     if (::rename(QFile::encodeName(written).constData(), QFile::encodeName(target).constData()) != 0)
         return qt_error_string(errno);
-#endif
     return {};
 }
 
@@ -80,7 +58,7 @@ QString replace(const QString &written, const QString &target)
 
 SaveResult SaveRtfFile(const QTextDocument &document, const QString &path)
 {
-    [[maybe_unused]] const FileSizeLimitAsError sizeLimit; // empty where there is no such limit
+    [[maybe_unused]] const FileSizeLimitAsError sizeLimit;
     // A link is written through, to the file it points to, which is
     // replaced; the link stays.
     const QFileInfo named(path);
