@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 
 #include <sys/stat.h>
@@ -29,6 +30,31 @@ public:
 private:
     void (*m_before)(int);
 };
+
+// The file a path names: where the chain of symbolic links that starts
+// there ends, each link read relative to the folder that holds it; what is
+// at the end may not exist yet. Empty, with errno set, for a chain the
+// system would not follow either: a loop.
+QByteArray chainEnd(QByteArray path)
+{
+    // As many links as Linux follows in one path before it calls it a loop.
+    for (int links = 0; links <= 40; ++links) {
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(path.constData(), target, sizeof target);
+        if (length < 0)
+            return path; // no link (or nothing yet): the end
+        if (length == sizeof target) {
+            errno = ENAMETOOLONG;
+            return {};
+        }
+        QByteArray next(target, length);
+        if (!next.startsWith('/'))
+            next.prepend(path.left(path.lastIndexOf('/') + 1));
+        path = next;
+    }
+    errno = ELOOP;
+    return {};
+}
 
 // Gives the new file the permissions of the file it replaces (a new one
 // has those any new file gets), and has it written to the disk, so that a
@@ -59,19 +85,23 @@ QString replace(const QString &written, const QString &target)
 SaveResult SaveRtfFile(const QTextDocument &document, const QString &path)
 {
     [[maybe_unused]] const FileSizeLimitAsError sizeLimit;
-    // A link is written through, to the file it points to, which is
-    // replaced; the link stays.
-    const QFileInfo named(path);
-    const QString target = named.isSymbolicLink() ? named.symLinkTarget() : named.absoluteFilePath();
+    // A link is written through, to the file at the end of its chain,
+    // which is replaced; the links stay.
+    const QByteArray end = chainEnd(QFile::encodeName(path));
+    if (end.isEmpty())
+        return {false, qt_error_string(errno)};
+    const QString target = QFile::decodeName(end);
     // Written whole to a new file of its own in the same folder first, under
     // a short name (one the length of the target's would not fit beside a
     // name at the file system's limit), then put in the target's place in
     // one step: a failure leaves an existing file as it was. Unbuffered, so
     // that a short write (disk full, size limit) shows at once.
-    const QString folder = QFileInfo(target).absolutePath();
+    // (The folder as the chain names it: ".." after a linked folder leads
+    // where the system says, not where the name suggests.)
+    const QString folder = target.left(target.lastIndexOf(u'/') + 1);
     QFile file;
     for (int tries = 0; !file.isOpen() && tries < 100; ++tries) {
-        file.setFileName(folder + u"/.kemaris-"_s +
+        file.setFileName(folder + u".kemaris-"_s +
                          QString::number(QRandomGenerator::global()->generate(), 36).right(6));
         // Another name only where this one was taken.
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) &&

@@ -34,14 +34,29 @@ QString replace(const QString &written, const QString &target)
     return {};
 }
 
+// The file a path names: where the chain of symbolic links that starts
+// there ends (a shortcut is a file of its own); empty for a chain that does
+// not end.
+QString chainEnd(QString path)
+{
+    for (int links = 0; links <= 40; ++links) {
+        const QFileInfo file(path);
+        if (!file.isSymbolicLink())
+            return file.absoluteFilePath();
+        path = file.symLinkTarget();
+    }
+    return {};
+}
+
 } // namespace
 
 SaveResult SaveRtfFile(const QTextDocument &document, const QString &path)
 {
-    // A link is written through, to the file it points to, which is
-    // replaced; the link stays.
-    const QFileInfo named(path);
-    const QString target = named.isSymbolicLink() ? named.symLinkTarget() : named.absoluteFilePath();
+    // A link is written through, to the file at the end of its chain,
+    // which is replaced; the links stay.
+    const QString target = chainEnd(path);
+    if (target.isEmpty())
+        return {false, qt_error_string(ERROR_CANT_RESOLVE_FILENAME)};
     // Written whole to a new file of its own in the same folder first, under
     // a short name (one the length of the target's would not fit beside a
     // name at the file system's limit), then put in the target's place in

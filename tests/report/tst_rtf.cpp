@@ -85,6 +85,19 @@ void fill(QTextDocument &document, const QList<ReportRun> &runs)
     }
 }
 
+// Makes symbolic links, each "name -> where it points" (the name relative
+// to the folder, where it points as the link holds it), and the folders
+// they lie in.
+bool makeLinks(const QString &folder, const QStringList &links)
+{
+    for (const QString &link : links) {
+        const QString name = QDir(folder).filePath(link.section(u" -> "_s, 0, 0));
+        if (!QDir().mkpath(QFileInfo(name).path()) || !QFile::link(link.section(u" -> "_s, 1), name))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestRtf : public QObject {
@@ -209,57 +222,87 @@ private slots:
         }
     }
 
+    // A save that fails says why and changes nothing: no file is left
+    // behind, and links stay as they were.
+    void failureIsReportedAndNothingIsLeft_data()
+    {
+        QTest::addColumn<QString>("named");     // relative to the scratch folder
+        QTest::addColumn<QStringList>("links"); // "name -> where it points"
+        QTest::newRow("folder that does not exist") << u"missing-folder/report.rtf"_s << QStringList();
+        QTest::newRow("a loop of links") << u"a.rtf"_s << QStringList{u"a.rtf -> b.rtf"_s, u"b.rtf -> a.rtf"_s};
+    }
     void failureIsReportedAndNothingIsLeft()
     {
+        QFETCH(QString, named);
+        QFETCH(QStringList, links);
+#ifdef Q_OS_WIN
+        if (!links.isEmpty())
+            QSKIP("Windows: symbolic links need a privilege no test has");
+#endif
         QTemporaryDir dir;
+        QVERIFY(makeLinks(dir.path(), links));
+        const auto everything = QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System | QDir::Hidden;
+        const QStringList before = QDir(dir.path()).entryList(everything);
         QTextDocument document;
         fill(document, awkwardRuns);
-        const SaveResult result = SaveRtfFile(document, dir.filePath(u"missing-folder/report.rtf"_s));
+        const SaveResult result = SaveRtfFile(document, dir.filePath(named));
         QVERIFY(!result.ok);
         QVERIFY(!result.error.isEmpty());
-        QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(everything), before);
+        for (const QString &link : std::as_const(links))
+            QVERIFY(QFileInfo(dir.filePath(link.section(u" -> "_s, 0, 0))).isSymLink());
     }
 
     // A file is saved whole under any name the file system takes, a new
     // one or one replacing another (then keeping its permissions, where
-    // files have them), and
-    // through a symbolic link, to the file it points to, whether or not
-    // that exists yet; nothing else is left in the folder.
+    // files have them), and through a symbolic link, or a chain of them, to
+    // the file at its end, whether or not that exists yet; the links stay,
+    // and nothing else is left in the folder.
     void savesUnderAnyName_data()
     {
         QTest::addColumn<int>("length"); // of the file's name, in bytes
         QTest::addColumn<bool>("replacing");
-        QTest::addColumn<QString>("link"); // "", "to an existing file", "dangling"
+        QTest::addColumn<QStringList>("links"); // "name -> where it points"; the save goes to the first
         for (const int length : {10, 249, 255}) {
-            QTest::addRow("%d bytes, new", length) << length << false << QString();
-            QTest::addRow("%d bytes, replacing", length) << length << true << QString();
+            QTest::addRow("%d bytes, new", length) << length << false << QStringList();
+            QTest::addRow("%d bytes, replacing", length) << length << true << QStringList();
         }
-        QTest::newRow("link to an existing file") << 10 << true << u"to an existing file"_s;
-        QTest::newRow("dangling link") << 10 << false << u"dangling"_s;
+        QTest::newRow("link to an existing file") << 10 << true << QStringList{u"link.rtf -> <file>"_s};
+        QTest::newRow("dangling link") << 10 << false << QStringList{u"link.rtf -> <file>"_s};
+        // Each link read from the folder that holds it.
+        const QStringList relative{u"link.rtf -> sub/mid.rtf"_s, u"sub/mid.rtf -> ../<name>"_s};
+        const QStringList absolute{u"link.rtf -> <dir>/sub/mid.rtf"_s, u"sub/mid.rtf -> <file>"_s};
+        QTest::newRow("chain of relative links") << 10 << true << relative;
+        QTest::newRow("chain of absolute links") << 10 << true << absolute;
+        QTest::newRow("chain to a file not there yet") << 10 << false << relative;
+        // ".." after a linked folder leads out of the folder linked to.
+        QTest::newRow("chain through a linked folder")
+            << 10 << true
+            << QStringList{u"link.rtf -> linked/mid.rtf"_s, u"linked -> sub/deep"_s,
+                           u"sub/deep/mid.rtf -> ../../<name>"_s};
     }
     void savesUnderAnyName()
     {
         QFETCH(int, length);
         QFETCH(bool, replacing);
-        QFETCH(QString, link);
+        QFETCH(QStringList, links);
 #ifdef Q_OS_WIN
-        if (!link.isEmpty())
+        if (!links.isEmpty())
             QSKIP("Windows: symbolic links need a privilege no test has");
 #endif
         QTemporaryDir dir;
         const QString name = QString(length - 4, u'n') + u".rtf"_s;
         const QString target = dir.filePath(name);
-        QString path = target;
         if (replacing) {
             QFile old(target);
             QVERIFY(old.open(QIODevice::WriteOnly) && old.write("the report saved before") > 0);
             old.close();
             QVERIFY(old.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         }
-        if (!link.isEmpty()) {
-            path = dir.filePath(u"link.rtf"_s);
-            QVERIFY(QFile::link(target, path));
-        }
+        links.replaceInStrings(u"<file>"_s, target).replaceInStrings(u"<name>"_s, name);
+        links.replaceInStrings(u"<dir>"_s, dir.path());
+        QVERIFY(makeLinks(dir.path(), links));
+        const QString path = links.isEmpty() ? target : dir.filePath(links.first().section(u" -> "_s, 0, 0));
         QTextDocument document;
         fill(document, awkwardRuns);
 
@@ -277,10 +320,12 @@ private slots:
         }
 #endif
         QStringList expected{name};
-        if (!link.isEmpty()) {
-            expected << u"link.rtf"_s;
-            QVERIFY(QFileInfo(path).isSymLink());
+        for (const QString &link : std::as_const(links)) {
+            const QString linkName = link.section(u" -> "_s, 0, 0);
+            QVERIFY2(QFileInfo(dir.filePath(linkName)).isSymLink(), qPrintable(linkName));
+            expected << linkName.section(u'/', 0, 0);
         }
+        expected.removeDuplicates();
         expected.sort();
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name),
                  expected);
