@@ -1,20 +1,19 @@
 #include "report/rtfwriter.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 
 #include <cerrno>
 #include <climits>
 #include <csignal>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-using namespace Qt::Literals::StringLiterals;
+#ifdef Q_OS_LINUX
+#include <sys/xattr.h>
+#endif
 
 namespace {
 
@@ -30,6 +29,11 @@ public:
 private:
     void (*m_before)(int);
 };
+
+SaveResult failed(int error)
+{
+    return {false, qt_error_string(error)};
+}
 
 // The file a path names: where the chain of symbolic links that starts
 // there ends, each link read relative to the folder that holds it; what is
@@ -56,29 +60,129 @@ QByteArray chainEnd(QByteArray path)
     return {};
 }
 
-// Gives the new file the permissions of the file it replaces (a new one
-// has those any new file gets), and has it written to the disk, so that a
-// power cut after it takes the target's place leaves it whole; empty text,
-// or the reason it failed.
-QString keepAndSync(const QString &target, QFile &file)
+// Copies the extended attributes of one file to another: the access list
+// (an attribute too), the user's own. Those the system will not let this
+// process read or set (another's security label) stay behind.
+void copyAttributes([[maybe_unused]] const QByteArray &from, [[maybe_unused]] int to)
 {
-    struct stat existing = {};
-    if (::stat(QFile::encodeName(target).constData(), &existing) == 0 &&
-        ::fchmod(file.handle(), existing.st_mode & 07777) != 0)
-        return qt_error_string(errno);
-    if (::fsync(file.handle()) != 0)
-        return qt_error_string(errno);
+#ifdef Q_OS_LINUX
+    const ssize_t size = ::llistxattr(from.constData(), nullptr, 0);
+    if (size <= 0)
+        return;
+    QByteArray names(size, Qt::Uninitialized);
+    const ssize_t length = ::llistxattr(from.constData(), names.data(), names.size());
+    if (length < 0)
+        return;
+    names.truncate(length);
+    for (const QByteArray &name : names.split('\0')) {
+        const ssize_t valueSize = name.isEmpty() ? -1 : ::lgetxattr(from.constData(), name.constData(), nullptr, 0);
+        if (valueSize < 0)
+            continue;
+        QByteArray value(valueSize, Qt::Uninitialized);
+        const ssize_t valueLength = ::lgetxattr(from.constData(), name.constData(), value.data(), value.size());
+        if (valueLength >= 0)
+            ::fsetxattr(to, name.constData(), value.constData(), valueLength, 0);
+    }
+#endif
+}
+
+// Gives the new file the owner, group, extended attributes and permissions
+// of the file it replaces, in that order (a new owner clears the set-id
+// bits; an access list sets the group's). Where the process may not give
+// it the owner (an ordinary user's), the group stays where the user is in
+// it; a group that cannot stay keeps none of its permissions beyond those
+// of others: its new members were others to the file. 0, or the errno of
+// what failed.
+int keepOwnerAndPermissions(const QByteArray &replaced, const struct stat &old, int file)
+{
+    mode_t mode = old.st_mode & 07777;
+    if (::fchown(file, old.st_uid, old.st_gid) != 0 && ::fchown(file, static_cast<uid_t>(-1), old.st_gid) != 0)
+        mode &= ~(070 & ~((mode & 07) << 3));
+    copyAttributes(replaced, file);
+    return ::fchmod(file, mode) == 0 ? 0 : errno;
+}
+
+// Writes all the bytes; empty text, or the reason it stopped short.
+QString writeAll(int file, const QByteArray &bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(file, bytes.constData() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return qt_error_string(errno);
+        if (n == 0) {
+            return QCoreApplication::translate("Report", "Only %1 of %2 bytes could be written.")
+                .arg(written)
+                .arg(bytes.size());
+        }
+        written += n;
+    }
     return {};
 }
 
-// Puts the file written in the target's place in one step; empty text, or
-// the reason it failed.
-QString replace(const QString &written, const QString &target)
-{
-    if (::rename(QFile::encodeName(written).constData(), QFile::encodeName(target).constData()) != 0)
-        return qt_error_string(errno);
-    return {};
-}
+// The new file a save writes the report to, beside the file it is for:
+// removed unless it takes that file's place.
+class NewFile {
+public:
+    NewFile() = default;
+    NewFile(const NewFile &) = delete;
+    NewFile &operator=(const NewFile &) = delete;
+    ~NewFile() { remove(); }
+
+    // Makes the file in the folder (named with its slash; empty for the
+    // working folder), under a short name of its own (one the length of
+    // the target's would not fit beside a name at the file system's
+    // limit), with the permissions given, less the umask; false with errno
+    // set when it cannot.
+    bool create(const QByteArray &folder, mode_t permissions)
+    {
+        for (int tries = 0; tries < 100; ++tries) {
+            const QByteArray path =
+                folder + ".kemaris-" + QByteArray::number(QRandomGenerator::global()->generate(), 36).right(6);
+            m_handle = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
+            if (m_handle >= 0) {
+                m_path = path;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false; // another name only where this one was taken
+        }
+        return false;
+    }
+    int handle() const { return m_handle; }
+    // Closes it; false, with errno set, where that reports a failed write
+    // (over a network).
+    bool close()
+    {
+        const int handle = m_handle;
+        m_handle = -1;
+        return ::close(handle) == 0;
+    }
+    // Puts it in the target's place in one step; false, with errno set,
+    // when it cannot.
+    bool putInPlaceOf(const QByteArray &target)
+    {
+        if (::rename(m_path.constData(), target.constData()) != 0)
+            return false;
+        m_path.clear();
+        return true;
+    }
+    void remove()
+    {
+        if (m_handle >= 0)
+            close();
+        if (!m_path.isEmpty()) {
+            ::unlink(m_path.constData());
+            m_path.clear();
+        }
+    }
+
+private:
+    int m_handle = -1;
+    QByteArray m_path;
+};
 
 } // namespace
 
@@ -87,49 +191,33 @@ SaveResult SaveRtfFile(const QTextDocument &document, const QString &path)
     [[maybe_unused]] const FileSizeLimitAsError sizeLimit;
     // A link is written through, to the file at the end of its chain,
     // which is replaced; the links stay.
-    const QByteArray end = chainEnd(QFile::encodeName(path));
-    if (end.isEmpty())
-        return {false, qt_error_string(errno)};
-    const QString target = QFile::decodeName(end);
-    // Written whole to a new file of its own in the same folder first, under
-    // a short name (one the length of the target's would not fit beside a
-    // name at the file system's limit), then put in the target's place in
-    // one step: a failure leaves an existing file as it was. Unbuffered, so
-    // that a short write (disk full, size limit) shows at once.
-    // (The folder as the chain names it: ".." after a linked folder leads
-    // where the system says, not where the name suggests.)
-    const QString folder = target.left(target.lastIndexOf(u'/') + 1);
-    QFile file;
-    for (int tries = 0; !file.isOpen() && tries < 100; ++tries) {
-        file.setFileName(folder + u".kemaris-"_s +
-                         QString::number(QRandomGenerator::global()->generate(), 36).right(6));
-        // Another name only where this one was taken.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) &&
-            !QFileInfo::exists(file.fileName()))
-            break;
-    }
-    if (!file.isOpen())
-        return {false, file.errorString()};
-    auto removeUnlessPut = qScopeGuard([&file] { file.remove(); });
+    const QByteArray target = chainEnd(QFile::encodeName(path));
+    if (target.isEmpty())
+        return failed(errno);
     const QByteArray rtf = RtfFromDocument(document);
-    qint64 written = 0;
-    while (written < rtf.size()) {
-        const qint64 n = file.write(rtf.constData() + written, rtf.size() - written);
-        if (n <= 0) {
-            const QString reason = file.error() != QFileDevice::NoError
-                                       ? file.errorString()
-                                       : QCoreApplication::translate("Report", "Only %1 of %2 bytes could be written.")
-                                             .arg(written)
-                                             .arg(rtf.size());
-            return {false, reason};
-        }
-        written += n;
+    struct stat replaced = {};
+    const bool replacing = ::stat(target.constData(), &replaced) == 0;
+
+    // Written whole to a new file of its own in the same folder first, then
+    // put in the target's place in one step: a failure leaves an existing
+    // file as it was. From the start it is open to no more people than the
+    // file it replaces: it is made for this user alone and given that
+    // file's owner, group and permissions before a byte is written (a new
+    // file is made with what any new file gets).
+    NewFile file;
+    if (!file.create(target.left(target.lastIndexOf('/') + 1), replacing ? 0600 : 0666))
+        return failed(errno);
+    if (replacing) {
+        if (const int error = keepOwnerAndPermissions(target, replaced, file.handle()); error != 0)
+            return failed(error);
     }
-    if (const QString failure = keepAndSync(target, file); !failure.isEmpty())
+    if (const QString failure = writeAll(file.handle(), rtf); !failure.isEmpty())
         return {false, failure};
-    file.close();
-    if (const QString failure = replace(file.fileName(), target); !failure.isEmpty())
-        return {false, failure};
-    removeUnlessPut.dismiss(); // it is the target now
+    // On the disk before it takes the target's place, so that a power cut
+    // after leaves it whole.
+    if (::fsync(file.handle()) != 0 || !file.close())
+        return failed(errno);
+    if (!file.putInPlaceOf(target))
+        return failed(errno);
     return {true, {}};
 }

@@ -57,6 +57,7 @@ SaveResult SaveRtfFile(const QTextDocument &document, const QString &path)
     const QString target = chainEnd(path);
     if (target.isEmpty())
         return {false, qt_error_string(ERROR_CANT_RESOLVE_FILENAME)};
+    const QByteArray rtf = RtfFromDocument(document);
     // Written whole to a new file of its own in the same folder first, under
     // a short name (one the length of the target's would not fit beside a
     // name at the file system's limit), then put in the target's place in
@@ -75,7 +76,6 @@ SaveResult SaveRtfFile(const QTextDocument &document, const QString &path)
     if (!file.isOpen())
         return {false, file.errorString()};
     auto removeUnlessPut = qScopeGuard([&file] { file.remove(); });
-    const QByteArray rtf = RtfFromDocument(document);
     qint64 written = 0;
     while (written < rtf.size()) {
         const qint64 n = file.write(rtf.constData() + written, rtf.size() - written);
