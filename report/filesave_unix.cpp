@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -122,14 +123,79 @@ QString writeAll(int file, const QByteArray &bytes)
     return {};
 }
 
+// The signals that end a program when a person or the system asks it to
+// end: kill, Ctrl+C, the terminal closing.
+constexpr std::array EndingSignals = {SIGTERM, SIGINT, SIGHUP};
+
+// The file a save is writing, for the signal handler to remove; empty
+// while there is none.
+char pendingFile[PATH_MAX];
+
+extern "C" void removePendingFileAndEnd(int number)
+{
+    if (pendingFile[0] != '\0')
+        ::unlink(pendingFile);
+    // The process ends as the signal asks: by its default action, which
+    // was in place before the save.
+    ::signal(number, SIG_DFL);
+    ::raise(number);
+}
+
+// Holds the ending signals back while it lives: one that comes meanwhile
+// arrives after.
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld()
+    {
+        sigset_t ending;
+        sigemptyset(&ending);
+        for (const int number : EndingSignals)
+            sigaddset(&ending, number);
+        pthread_sigmask(SIG_BLOCK, &ending, &m_before);
+    }
+    EndingSignalsHeld(const EndingSignalsHeld &) = delete;
+    EndingSignalsHeld &operator=(const EndingSignalsHeld &) = delete;
+    ~EndingSignalsHeld()
+    {
+        const int error = errno; // as it was: callers read it after
+        pthread_sigmask(SIG_SETMASK, &m_before, nullptr);
+        errno = error;
+    }
+
+private:
+    sigset_t m_before = {};
+};
+
 // The new file a save writes the report to, beside the file it is for:
-// removed unless it takes that file's place.
+// removed unless it takes that file's place, also when a signal ends the
+// program meanwhile (which still ends it). A signal the program ignores or
+// handles itself ends nothing and is left alone.
 class NewFile {
 public:
-    NewFile() = default;
+    NewFile()
+    {
+        struct sigaction removing = {};
+        removing.sa_handler = removePendingFileAndEnd;
+        sigemptyset(&removing.sa_mask);
+        for (const int number : EndingSignals)
+            sigaddset(&removing.sa_mask, number);
+        for (size_t i = 0; i < EndingSignals.size(); ++i) {
+            struct sigaction before = {};
+            m_handled[i] = ::sigaction(EndingSignals[i], nullptr, &before) == 0 &&
+                           (before.sa_flags & SA_SIGINFO) == 0 && before.sa_handler == SIG_DFL &&
+                           ::sigaction(EndingSignals[i], &removing, nullptr) == 0;
+        }
+    }
     NewFile(const NewFile &) = delete;
     NewFile &operator=(const NewFile &) = delete;
-    ~NewFile() { remove(); }
+    ~NewFile()
+    {
+        remove();
+        for (size_t i = 0; i < EndingSignals.size(); ++i) {
+            if (m_handled[i])
+                ::signal(EndingSignals[i], SIG_DFL);
+        }
+    }
 
     // Makes the file in the folder (named with its slash; empty for the
     // working folder), under a short name of its own (one the length of
@@ -141,9 +207,12 @@ public:
         for (int tries = 0; tries < 100; ++tries) {
             const QByteArray path =
                 folder + ".kemaris-" + QByteArray::number(QRandomGenerator::global()->generate(), 36).right(6);
+            // Made and named to the handler as one step: no signal between.
+            const EndingSignalsHeld held;
             m_handle = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
             if (m_handle >= 0) {
                 m_path = path;
+                qstrncpy(pendingFile, path.constData(), sizeof pendingFile);
                 return true;
             }
             if (errno != EEXIST)
@@ -161,12 +230,13 @@ public:
         return ::close(handle) == 0;
     }
     // Puts it in the target's place in one step; false, with errno set,
-    // when it cannot.
+    // when it cannot. (Once it is there, its old name is gone: a signal
+    // now would remove nothing.)
     bool putInPlaceOf(const QByteArray &target)
     {
         if (::rename(m_path.constData(), target.constData()) != 0)
             return false;
-        m_path.clear();
+        forget();
         return true;
     }
     void remove()
@@ -175,11 +245,18 @@ public:
             close();
         if (!m_path.isEmpty()) {
             ::unlink(m_path.constData());
-            m_path.clear();
+            forget();
         }
     }
 
 private:
+    void forget()
+    {
+        pendingFile[0] = '\0';
+        m_path.clear();
+    }
+
+    std::array<bool, EndingSignals.size()> m_handled = {};
     int m_handle = -1;
     QByteArray m_path;
 };

@@ -528,6 +528,59 @@ private slots:
 #endif
     }
 
+    // A save that a signal ends (kill, Ctrl+C, the terminal closing) leaves
+    // no copy of the report behind, and the file it was to replace as it
+    // was; the program still ends as the signal asks.
+    void signalLeavesNothingBehind_data()
+    {
+        QTest::addColumn<QString>("signal");
+        for (const char *name : {"TERM", "INT", "HUP"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void signalLeavesNothingBehind()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no signals that end a program this way");
+#elif !defined(Q_OS_LINUX)
+        QSKIP("watching a folder takes Linux's inotify");
+#else
+        QFETCH(QString, signal);
+        const int number = signal == u"TERM"_s ? SIGTERM : signal == u"INT"_s ? SIGINT : SIGHUP;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"report.rtf"_s);
+        // Until the signal comes while the save's new file is there: a fast
+        // disk may see a save through before the test stops it.
+        bool caught = false;
+        for (int tries = 0; tries < 3 && !caught; ++tries) {
+            QVERIFY(writeFile(path, "the report saved before"));
+            SaveWatch watch(dir.path(), IN_CREATE);
+            QProcess saving;
+            startSaving(saving, path, 30);
+            QStringList files;
+            const QDeadlineTimer deadline(120000);
+            while (files.isEmpty() && saving.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+                files = watch.next(100);
+                saving.waitForFinished(1);
+            }
+            QVERIFY2(!files.isEmpty(), "the save's new file was never seen");
+            // Stopped, to know it is still saving when the signal comes.
+            ::kill(static_cast<pid_t>(saving.processId()), SIGSTOP);
+            caught = QFileInfo::exists(files.first());
+            if (caught)
+                ::kill(static_cast<pid_t>(saving.processId()), number);
+            ::kill(static_cast<pid_t>(saving.processId()), SIGCONT);
+            QVERIFY(saving.waitForFinished(120000));
+            if (caught) {
+                QCOMPARE(saving.exitStatus(), QProcess::CrashExit);
+                QCOMPARE(saving.exitCode(), number);
+            }
+        }
+        QVERIFY2(caught, "every save was through before the signal");
+        QCOMPARE(contentsOf(path), QByteArray("the report saved before"));
+        QCOMPARE(everythingIn(dir.path()), QStringList{u"report.rtf"_s});
+#endif
+    }
+
     // Extended attributes stay with a file saved over: the user's own, and
     // an access list (here one that lets nobody read it).
     void keepsExtendedAttributes_data()
