@@ -261,6 +261,34 @@ private:
     QByteArray m_path;
 };
 
+// Writes the report over the file itself, which keeps its owner, group,
+// permissions and attributes: for a file that may be written but not
+// replaced (another user's, in a folder such as /tmp where only a file's
+// owner may replace it). A failure half way would leave it cut, so this is
+// done only once the report has been written whole beside it (what could
+// stop it short, no room or the size limit, has shown), and the room that
+// copy takes is given back first; a signal meanwhile waits until the file
+// is whole.
+SaveResult writeInPlace(const QByteArray &target, const QByteArray &rtf, NewFile &copy, int refused)
+{
+    const int file = ::open(target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return failed(errno);
+    struct stat st = {};
+    if (::fstat(file, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(file);
+        return failed(refused);
+    }
+    copy.remove();
+    const EndingSignalsHeld held;
+    QString failure = writeAll(file, rtf);
+    if (failure.isEmpty() && (::ftruncate(file, rtf.size()) != 0 || ::fsync(file) != 0))
+        failure = qt_error_string(errno);
+    if (::close(file) != 0 && failure.isEmpty())
+        failure = qt_error_string(errno);
+    return {failure.isEmpty(), failure};
+}
+
 } // namespace
 
 SaveResult SaveRtfFile(const QTextDocument &document, const QString &path)
@@ -294,7 +322,10 @@ SaveResult SaveRtfFile(const QTextDocument &document, const QString &path)
     // after leaves it whole.
     if (::fsync(file.handle()) != 0 || !file.close())
         return failed(errno);
-    if (!file.putInPlaceOf(target))
-        return failed(errno);
-    return {true, {}};
+    if (file.putInPlaceOf(target))
+        return {true, {}};
+    const int refused = errno;
+    if (refused == EPERM && replacing)
+        return writeInPlace(target, rtf, file, refused);
+    return failed(refused);
 }

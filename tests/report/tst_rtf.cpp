@@ -426,26 +426,34 @@ private slots:
     // Saving over a file keeps who may read it: its owner and group where
     // the saving user may give them (root may; an ordinary user may keep a
     // group they are in), and its permissions, a group that cannot stay
-    // keeping none beyond those of others.
+    // keeping none beyond those of others. A file that may be written but
+    // not replaced (another user's, in a folder such as /tmp) is written
+    // over and keeps all it had; one that may not be written either is
+    // left as it was.
     void keepsWhoMayReadIt_data()
     {
         QTest::addColumn<QStringList>("savedBy"); // setpriv's options; none: root
-        QTest::addColumn<QString>("folder");      // root's or nobody's
+        QTest::addColumn<QString>("folder");      // root's, nobody's, or sticky: everyone's, with the sticky bit
         QTest::addColumn<uint>("owner");          // the file's, before and after
         QTest::addColumn<uint>("group");
         QTest::addColumn<uint>("mode");
         QTest::addColumn<uint>("keptGroup");
         QTest::addColumn<uint>("keptMode");
+        QTest::addColumn<bool>("saves");
         const QStringList nobody{u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s};
         const QStringList nobodyInUsers{u"--reuid=65534"_s, u"--regid=65534"_s, u"--groups=100"_s};
         QTest::newRow("as root: nobody's 600 file")
-            << QStringList() << u"root's"_s << 65534U << 65534U << 0600U << 65534U << 0600U;
+            << QStringList() << u"root's"_s << 65534U << 65534U << 0600U << 65534U << 0600U << true;
         QTest::newRow("as root: a group not the owner's")
-            << QStringList() << u"root's"_s << 65534U << 100U << 0640U << 100U << 0640U;
+            << QStringList() << u"root's"_s << 65534U << 100U << 0640U << 100U << 0640U << true;
         QTest::newRow("as nobody: a group it is in")
-            << nobodyInUsers << u"nobody's"_s << 65534U << 100U << 0640U << 100U << 0640U;
+            << nobodyInUsers << u"nobody's"_s << 65534U << 100U << 0640U << 100U << 0640U << true;
         QTest::newRow("as nobody: a group it is not in")
-            << nobody << u"nobody's"_s << 65534U << 100U << 0640U << 65534U << 0600U;
+            << nobody << u"nobody's"_s << 65534U << 100U << 0640U << 65534U << 0600U << true;
+        QTest::newRow("as nobody: root's 666 file in a sticky folder")
+            << nobody << u"sticky"_s << 0U << 0U << 0666U << 0U << 0666U << true;
+        QTest::newRow("as nobody: root's 644 file in a sticky folder")
+            << nobody << u"sticky"_s << 0U << 0U << 0644U << 0U << 0644U << false;
     }
     void keepsWhoMayReadIt()
     {
@@ -461,6 +469,7 @@ private slots:
         QFETCH(uint, mode);
         QFETCH(uint, keptGroup);
         QFETCH(uint, keptMode);
+        QFETCH(bool, saves);
         QTemporaryDir dir;
         QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
         const QString where = dir.filePath(u"folder"_s);
@@ -468,7 +477,7 @@ private slots:
         const QByteArray whereName = QFile::encodeName(where);
         if (folder == u"nobody's"_s)
             QCOMPARE(::chown(whereName.constData(), 65534, 65534), 0);
-        QCOMPARE(::chmod(whereName.constData(), 0700), 0);
+        QCOMPARE(::chmod(whereName.constData(), folder == u"sticky"_s ? 01777 : 0700), 0);
         const QString path = where + u"/report.rtf"_s;
         const QByteArray pathName = QFile::encodeName(path);
         QVERIFY(writeFile(path, "the report saved before"));
@@ -478,14 +487,21 @@ private slots:
         QProcess saving;
         startSaving(saving, path, 1, savedBy);
         QVERIFY(saving.waitForFinished(120000));
-        QCOMPARE(QString::fromUtf8(saving.readAll()).trimmed(), u"saved"_s);
+        const QString said = QString::fromUtf8(saving.readAll()).trimmed();
+        if (saves)
+            QCOMPARE(said, u"saved"_s);
+        else
+            QVERIFY2(said != u"saved"_s && !said.isEmpty(), qPrintable(said));
 
         struct stat saved = {};
         QCOMPARE(::stat(pathName.constData(), &saved), 0);
         QCOMPARE(uint(saved.st_uid), owner);
         QCOMPARE(uint(saved.st_gid), keptGroup);
         QCOMPARE(QString::number(saved.st_mode & 07777, 8), QString::number(keptMode, 8));
-        QVERIFY(contentsOf(path).startsWith("{\\rtf1"));
+        if (saves)
+            QVERIFY(contentsOf(path).startsWith("{\\rtf1"));
+        else
+            QCOMPARE(contentsOf(path), QByteArray("the report saved before"));
         QCOMPARE(everythingIn(where), QStringList{u"report.rtf"_s});
 #endif
     }
