@@ -11,6 +11,7 @@
 #include <QTextBoundaryFinder>
 
 #ifdef Q_OS_UNIX
+#include <climits>
 #include <unistd.h>
 #endif
 #ifdef Q_OS_WIN
@@ -57,6 +58,42 @@ bool canCreateIn(const QString &folder)
 {
     QTemporaryFile probe(folder + u"/.kemaris-XXXXXX"_s);
     return probe.open();
+}
+
+// Where the chain of symbolic links that starts at path ends, as a save
+// follows it (SaveRtfFile): each link read relative to the folder that
+// holds it, and the folder named as it really is where it exists (a ".."
+// after a linked folder leads where the system says, not where the name
+// suggests). Empty for a chain that does not end: a loop.
+QString linkChainEnd(const QString &path)
+{
+    QString end;
+#ifdef Q_OS_WIN
+    QString next = path;
+    for (int links = 0; links <= 40 && end.isEmpty(); ++links) {
+        const QFileInfo file(next);
+        if (file.isSymbolicLink())
+            next = file.symLinkTarget();
+        else
+            end = next;
+    }
+#else
+    QByteArray next = QFile::encodeName(path);
+    for (int links = 0; links <= 40 && end.isEmpty(); ++links) {
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(next.constData(), target, sizeof target);
+        if (length < 0 || length == sizeof target) {
+            end = QFile::decodeName(next);
+        } else {
+            const QByteArray link(target, length);
+            next = link.startsWith('/') ? link : next.left(next.lastIndexOf('/') + 1) + link;
+        }
+    }
+#endif
+    if (end.isEmpty())
+        return {};
+    const QString folder = QFileInfo(end.left(end.lastIndexOf(u'/'))).canonicalFilePath();
+    return folder.isEmpty() ? end : folder + u'/' + QFileInfo(end).fileName();
 }
 
 QString text(const char *source)
@@ -137,8 +174,8 @@ QString SaveRefusal(const QString &path)
         return text(QT_TRANSLATE_NOOP("SaveDialog", "%1\nThis is a folder. Try again with a file name."))
             .arg(shownPath);
     // A named pipe, a device, a socket (also behind a link): saving would
-    // hang on it or put a file in its place.
-    if (file.exists() && !file.isFile())
+    // hang on it or put a file in its place. A loop of links leads nowhere.
+    if ((file.exists() && !file.isFile()) || (file.isSymbolicLink() && linkChainEnd(path).isEmpty()))
         return text(QT_TRANSLATE_NOOP("SaveDialog", "%1\nThis is not a file a report can be saved to. Try again with "
                                                     "a different name."))
             .arg(shownPath);
@@ -219,11 +256,11 @@ void SaveFileDialog::accept()
         path += u'.' + m_settings.defaultSuffix;
 
     Desktop &desktop = Desktop::current();
-    // A link is saved through, as to the file it points to; where that does
-    // not exist yet, the report would land elsewhere than the folder shown,
-    // so the user is asked, and told where.
+    // A link is saved through, as to the file at the end of its chain; where
+    // that does not exist yet, the report would land elsewhere than the
+    // folder shown, so the user is asked, and told where.
     const QFileInfo link(path);
-    const QString target = link.isSymbolicLink() && !link.exists() ? link.symLinkTarget() : QString();
+    const QString target = link.isSymbolicLink() && !link.exists() ? linkChainEnd(path) : QString();
     if (const QString refusal = SaveRefusal(target.isEmpty() ? path : target); !refusal.isEmpty()) {
         desktop.message(this, refusal, Desktop::Icon::Warning);
         return;

@@ -1,29 +1,13 @@
 #include "report/rtfwriter.h"
 
 #include <QColor>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QRandomGenerator>
-#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <csignal>
-#include <cstdio>
 #include <optional>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
-#else
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -242,110 +226,4 @@ QByteArray RtfFromDocument(const QTextDocument &document)
     out += body;
     out += "\n}\n";
     return out;
-}
-
-namespace {
-
-// While it lives, a write past the file-size limit (ulimit -f) fails, with
-// EFBIG, instead of ending the process with SIGXFSZ.
-#ifdef SIGXFSZ
-class FileSizeLimitAsError {
-public:
-    FileSizeLimitAsError() : m_before(std::signal(SIGXFSZ, SIG_IGN)) {}
-    FileSizeLimitAsError(const FileSizeLimitAsError &) = delete;
-    FileSizeLimitAsError &operator=(const FileSizeLimitAsError &) = delete;
-    ~FileSizeLimitAsError() { std::signal(SIGXFSZ, m_before); }
-
-private:
-    void (*m_before)(int);
-};
-#else
-class FileSizeLimitAsError {};
-#endif
-
-// Gives the new file the permissions of the file it replaces (a new one
-// has those any new file gets), and has it written to the disk, so that a
-// power cut after it takes the target's place leaves it whole; empty text,
-// or the reason it failed.
-QString keepAndSync(const QString &target, QFile &file)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(target);
-    if (!FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()))))
-        return qt_error_string(static_cast<int>(GetLastError()));
-#else
-    struct stat existing = {};
-    if (::stat(QFile::encodeName(target).constData(), &existing) == 0 &&
-        ::fchmod(file.handle(), existing.st_mode & 07777) != 0)
-        return qt_error_string(errno);
-    if (::fsync(file.handle()) != 0)
-        return qt_error_string(errno);
-#endif
-    return {};
-}
-
-// Puts the file written in the target's place in one step; empty text, or
-// the reason it failed.
-QString replace(const QString &written, const QString &target)
-{
-#ifdef Q_OS_WIN
-    if (!MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(written).utf16()),
-                     reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(target).utf16()),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return qt_error_string(static_cast<int>(GetLastError()));
-#else
-    if (::rename(QFile::encodeName(written).constData(), QFile::encodeName(target).constData()) != 0)
-        return qt_error_string(errno);
-#endif
-    return {};
-}
-
-} // namespace
-
-SaveResult SaveRtfFile(const QTextDocument &document, const QString &path)
-{
-    [[maybe_unused]] const FileSizeLimitAsError sizeLimit; // empty where there is no such limit
-    // A link is written through, to the file it points to, which is
-    // replaced; the link stays.
-    const QFileInfo named(path);
-    const QString target = named.isSymbolicLink() ? named.symLinkTarget() : named.absoluteFilePath();
-    // Written whole to a new file of its own in the same folder first, under
-    // a short name (one the length of the target's would not fit beside a
-    // name at the file system's limit), then put in the target's place in
-    // one step: a failure leaves an existing file as it was. Unbuffered, so
-    // that a short write (disk full, size limit) shows at once.
-    const QString folder = QFileInfo(target).absolutePath();
-    QFile file;
-    for (int tries = 0; !file.isOpen() && tries < 100; ++tries) {
-        file.setFileName(folder + u"/.kemaris-"_s +
-                         QString::number(QRandomGenerator::global()->generate(), 36).right(6));
-        // Another name only where this one was taken.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) &&
-            !QFileInfo::exists(file.fileName()))
-            break;
-    }
-    if (!file.isOpen())
-        return {false, file.errorString()};
-    auto removeUnlessPut = qScopeGuard([&file] { file.remove(); });
-    const QByteArray rtf = RtfFromDocument(document);
-    qint64 written = 0;
-    while (written < rtf.size()) {
-        const qint64 n = file.write(rtf.constData() + written, rtf.size() - written);
-        if (n <= 0) {
-            const QString reason = file.error() != QFileDevice::NoError
-                                       ? file.errorString()
-                                       : QCoreApplication::translate("Report", "Only %1 of %2 bytes could be written.")
-                                             .arg(written)
-                                             .arg(rtf.size());
-            return {false, reason};
-        }
-        written += n;
-    }
-    if (const QString failure = keepAndSync(target, file); !failure.isEmpty())
-        return {false, failure};
-    file.close();
-    if (const QString failure = replace(file.fileName(), target); !failure.isEmpty())
-        return {false, failure};
-    removeUnlessPut.dismiss(); // it is the target now
-    return {true, {}};
 }

@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -287,30 +288,52 @@ private slots:
     }
 
     // A name that is a link to a file that does not exist yet would put the
-    // report elsewhere than the folder shown: the question names where, and
-    // Yes saves through the link; No, or a place the report cannot go, keeps
-    // the dialog open with the name as typed.
+    // report elsewhere than the folder shown: the question names where (the
+    // end of a chain of links), and Yes saves through the link; No, a place
+    // the report cannot go, or a loop of links keeps the dialog open with
+    // the name as typed.
     void danglingLink_data()
     {
-        QTest::addColumn<QString>("target"); // where the link points, relative to the scratch folder
+        QTest::addColumn<QStringList>("links"); // "name -> where it points", the first out/dangle.rtf
+        QTest::addColumn<QString>("end");       // where the report would go, relative to the scratch folder
         QTest::addColumn<Desktop::Answer>("answer");
         QTest::addColumn<QString>("told");
         const QString asked = u"is a link to"_s;
-        QTest::newRow("Yes") << u"elsewhere/planted.rtf"_s << Desktop::Answer::Yes << asked;
-        QTest::newRow("No") << u"elsewhere/planted.rtf"_s << Desktop::Answer::No << asked;
+        const QStringList link{u"out/dangle.rtf -> <here>/elsewhere/planted.rtf"_s};
+        QTest::newRow("Yes") << link << u"elsewhere/planted.rtf"_s << Desktop::Answer::Yes << asked;
+        QTest::newRow("No") << link << u"elsewhere/planted.rtf"_s << Desktop::Answer::No << asked;
         QTest::newRow("to a folder that does not exist")
-            << u"gone/planted.rtf"_s << Desktop::Answer::Yes << u"This folder does not exist"_s;
+            << QStringList{u"out/dangle.rtf -> <here>/gone/planted.rtf"_s} << QString() << Desktop::Answer::Yes
+            << u"This folder does not exist"_s;
+        // Each link read from the folder that holds it.
+        QTest::newRow("a chain of links")
+            << QStringList{u"out/dangle.rtf -> ../elsewhere/mid.rtf"_s, u"elsewhere/mid.rtf -> planted.rtf"_s}
+            << u"elsewhere/planted.rtf"_s << Desktop::Answer::Yes << asked;
+        // ".." after a linked folder leads out of the folder linked to.
+        QTest::newRow("a chain through a linked folder")
+            << QStringList{u"out/dangle.rtf -> ../linked/mid.rtf"_s, u"linked -> elsewhere/deep"_s,
+                           u"elsewhere/deep/mid.rtf -> ../planted.rtf"_s}
+            << u"elsewhere/planted.rtf"_s << Desktop::Answer::Yes << asked;
+        QTest::newRow("a loop of links") << QStringList{u"out/dangle.rtf -> loop.rtf"_s,
+                                                        u"out/loop.rtf -> dangle.rtf"_s}
+                                         << QString() << Desktop::Answer::Yes
+                                         << u"This is not a file a report can be saved to"_s;
     }
     void danglingLink()
     {
 #ifdef Q_OS_WIN
         QSKIP("Windows: symbolic links need a privilege no test has, and Windows' own dialog answers for them");
 #else
-        QFETCH(QString, target);
+        QFETCH(QStringList, links);
+        QFETCH(QString, end);
         QFETCH(Desktop::Answer, answer);
         QFETCH(QString, told);
         QVERIFY(here.mkdir(u"out"_s) && here.mkdir(u"elsewhere"_s));
-        QVERIFY(QFile::link(here.filePath(target), here.filePath(u"out/dangle.rtf"_s)));
+        for (const QString &link : std::as_const(links)) {
+            const QString name = here.filePath(link.section(u" -> "_s, 0, 0));
+            QVERIFY(here.mkpath(QFileInfo(name).path()));
+            QVERIFY(QFile::link(link.section(u" -> "_s, 1).replace(u"<here>"_s, here.path()), name));
+        }
         desktop.nextAnswer = answer;
 
         SaveFileDialog dialog(nullptr, reportSettings());
@@ -321,7 +344,7 @@ private slots:
         QVERIFY2(text.contains(told), qPrintable(text));
         if (told.startsWith(u"is a link"_s)) {
             QVERIFY2(text.startsWith(isolated(here.filePath(u"out/dangle.rtf"_s))), qPrintable(text));
-            QVERIFY2(text.contains(isolated(here.filePath(target))), qPrintable(text));
+            QVERIFY2(text.contains(u"is a link to "_s + isolated(here.filePath(end)) + u","_s), qPrintable(text));
             QCOMPARE(desktop.messages[0].buttons, Desktop::Buttons::YesNo);
         }
         if (answer == Desktop::Answer::Yes && told.startsWith(u"is a link"_s)) {
