@@ -8,7 +8,7 @@
 #include "exitscreen/exitscreen.h"
 #include "forms/aboutwindow.h"
 #include "input/personaldetailswindow.h"
-#include "lifecycle/windows.h"
+#include "lifecycle/mainwindows.h"
 #include "report/reportwindow.h"
 #include "support/controls.h"
 #include "support/fakedesktop.h"

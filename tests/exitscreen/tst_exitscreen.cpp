@@ -9,7 +9,7 @@
 #include "exitscreen/exitscreen.h"
 #include "exitscreen/referafriend.h"
 #include "forms/formkit.h"
-#include "lifecycle/windows.h"
+#include "lifecycle/mainwindows.h"
 #include "support/fakedesktop.h"
 #include "support/windowtesting.h"
 #include "tests/support/controls.h"

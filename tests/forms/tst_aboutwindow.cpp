@@ -4,7 +4,7 @@
 #include "forms/formkit.h"
 #include "forms/linklabel.h"
 #include "input/personaldetailswindow.h"
-#include "lifecycle/windows.h"
+#include "lifecycle/mainwindows.h"
 #include "report/reportwindow.h"
 #include "support/fakedesktop.h"
 #include "support/windowtesting.h"

@@ -4,7 +4,7 @@
 #include "forms/linklabel.h"
 #include "forms/picturebox.h"
 #include "input/personaldetailswindow.h"
-#include "lifecycle/windows.h"
+#include "lifecycle/mainwindows.h"
 #include "report/reportdocument.h"
 #include "report/reportwindow.h"
 #include "report/richtextbox.h"

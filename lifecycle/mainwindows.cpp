@@ -1,4 +1,4 @@
-#include "lifecycle/windows.h"
+#include "lifecycle/mainwindows.h"
 
 #include "engine/calendar.h"
 #include "exitscreen/exitscreen.h"
