@@ -170,7 +170,7 @@ ExitScreenKeptOffScreen::~ExitScreenKeptOffScreen()
 {
     keptOffScreen = false;
     if (std::exchange(shownOffScreen, false)) {
-        if (QWidget *exitScreen = Forms::loaded(FormKind::ExitScreen))
+        if (QWidget *exitScreen = Forms::loaded<ExitScreen>())
             exitScreen->show();
     }
 }
@@ -219,7 +219,7 @@ void ExitScreen::formUnload()
 void ExitScreen::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    Forms::closedByUser(FormKind::ExitScreen);
+    Forms::closedByUser(this);
 }
 
 QList<QWidget *> ExitScreen::formBoxes() const

@@ -17,7 +17,7 @@ void UnloadAllForms()
     if (endingAll)
         return; // reached again from an unload step: the first call ends the process
     endingAll = true;
-    for (const FormKind kind : Forms::loadedKinds())
+    for (const Forms::Kind kind : Forms::loadedKinds())
         Forms::unload(kind);
     Desktop::current().endProcess(0);
     // Only a test's desktop comes back here.

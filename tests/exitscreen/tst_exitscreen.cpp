@@ -401,7 +401,7 @@ private slots:
             QCOMPARE(desktop.opened.size(), 0);
             QCOMPARE(strTellAFriendURL, u"unchanged"_s);
         }
-        QVERIFY(Forms::isLoaded(FormKind::ExitScreen));
+        QVERIFY(Forms::isLoaded<ExitScreen>());
         QCOMPARE(desktop.ends, 0);
     }
 

@@ -200,16 +200,13 @@ private slots:
             desktop.settings.insert(ReminderKey, stored);
         desktop.nextAnswer = answer;
         QStringList loadedDuringQuestion;
-        desktop.duringMessage = [&] {
-            for (const FormKind kind : Forms::loadedKinds())
-                loadedDuringQuestion << QString::number(int(kind));
-        };
+        desktop.duringMessage = [&] { loadedDuringQuestion << LoadedWindows(); };
 
         QVERIFY(StartUp());
 
         QCOMPARE(desktop.events, expected);
         QCOMPARE(loadedDuringQuestion, QStringList());
-        QCOMPARE(Forms::loadedKinds(), QList<FormKind>{FormKind::PersonalDetails});
+        QCOMPARE(LoadedWindows(), QStringList{u"frmMain"_s});
         QVERIFY(Forms::frmMain().isVisible());
         QCOMPARE(desktop.settings.value(ReminderKey), storedDate(desktop.todayDate));
         QCOMPARE(desktop.ends, 0);
@@ -232,7 +229,7 @@ private slots:
         QCOMPARE(desktop.ends, 1);
         QCOMPARE(desktop.reads, QStringList());
         QCOMPARE(desktop.settings.size(), 1);
-        QCOMPARE(Forms::loadedKinds(), QList<FormKind>());
+        QCOMPARE(LoadedWindows(), QStringList());
         QVERIFY(!SingleCopyLock().isHeld());
         QVERIFY(firstCopy.isHeld());
     }
@@ -248,7 +245,7 @@ private slots:
         UnloadEverything(desktop);
         QVERIFY(StartUp());
         QCOMPARE(desktop.ends, 0);
-        QVERIFY(Forms::isLoaded(FormKind::PersonalDetails));
+        QVERIFY(Forms::isLoaded<PersonalDetailsWindow>());
     }
 
     // The claim needs no runtime folder: with that folder gone, the program
@@ -404,7 +401,7 @@ private slots:
         QVERIFY(StartUp());
         if (way.startsWith(u"display"_s)) {
             getSign();
-            QVERIFY(Forms::isLoaded(FormKind::Report));
+            QVERIFY(Forms::isLoaded<ReportWindow>());
             if (way.startsWith(u"display again"_s)) {
                 Child<QPushButton>(&Forms::frmDisplay(), "cmdBack")->click();
                 getSign();
@@ -421,8 +418,8 @@ private slots:
         else
             QVERIFY(Forms::frmDisplay().close());
 
-        QCOMPARE(Forms::loadedKinds(), QList<FormKind>{FormKind::ExitScreen});
-        QWidget *exitScreen = Forms::loaded(FormKind::ExitScreen);
+        QCOMPARE(LoadedWindows(), QStringList{u"frmNagScreen2"_s});
+        QWidget *exitScreen = Forms::loaded<ExitScreen>();
         QVERIFY(exitScreen->isVisible());
         QVERIFY(exitScreen->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(exitScreen->windowTitle(), u"Kemaris v2.10"_s);
@@ -447,7 +444,7 @@ private slots:
         // reaches the screen: it would flash, and a desktop would hand it
         // the keyboard meant for the window switched to.
         getSign();
-        QCOMPARE(Forms::loadedKinds(), (QList<FormKind>{FormKind::Report, FormKind::ExitScreen}));
+        QCOMPARE(LoadedWindows(), (QStringList{u"frmDisplay"_s, u"frmNagScreen2"_s}));
         QPointer<ExitScreen> exitScreen = &Forms::frmNagScreen2();
         QVERIFY(exitScreen->isHidden());
         QVERIFY(Forms::frmDisplay().isVisible());
@@ -457,16 +454,16 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             const QPointer<ReportWindow> display = &Forms::frmDisplay();
             Child<QPushButton>(display.data(), "cmdBack")->click();
-            QCOMPARE(Forms::loadedKinds(), (QList<FormKind>{FormKind::ExitScreen, FormKind::PersonalDetails}));
+            QCOMPARE(LoadedWindows(), (QStringList{u"frmNagScreen2"_s, u"frmMain"_s}));
             QVERIFY(Forms::frmMain().isVisible());
             QCOMPARE(Child<QLineEdit>(&Forms::frmMain(), "txtFName")->text(), QString());
             QVERIFY(exitScreen);
-            QCOMPARE(Forms::loaded(FormKind::ExitScreen), exitScreen.data());
+            QCOMPARE(Forms::loaded<ExitScreen>(), exitScreen.data());
             QVERIFY(exitScreen->isHidden());
             QCOMPARE(Child<QLabel>(exitScreen.data(), "Label2")->text(), appeal);
 
             getSign();
-            QCOMPARE(Forms::loaded(FormKind::ExitScreen), exitScreen.data());
+            QCOMPARE(Forms::loaded<ExitScreen>(), exitScreen.data());
             QVERIFY(exitScreen->isHidden());
             QCOMPARE(Child<QLabel>(exitScreen.data(), "Label2")->text(), appeal);
         }
@@ -530,7 +527,7 @@ private slots:
         QCOMPARE(desktop.ends, 1);
         QCOMPARE(desktop.events.count(u"end: 0"_s), 1);
         QCOMPARE(desktop.events.constLast(), u"end: 0"_s);
-        QCOMPARE(Forms::loadedKinds(), QList<FormKind>());
+        QCOMPARE(LoadedWindows(), QStringList());
         QCOMPARE(desktop.messages.size(), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -541,57 +538,49 @@ private slots:
 
     void unloadAllForms_data()
     {
-        QTest::addColumn<QList<FormKind>>("load"); // in this order
-        QTest::addColumn<int>("reenterFrom");      // -1: call UnloadAllForms itself
-        using K = FormKind;
-        QTest::newRow("nothing loaded") << QList<K>{} << -1;
-        QTest::newRow("frmMain") << QList<K>{K::PersonalDetails} << -1;
-        QTest::newRow("frmMain, frmDisplay") << QList<K>{K::PersonalDetails, K::Report} << -1;
-        QTest::newRow("exit screen") << QList<K>{K::ExitScreen} << -1;
-        QTest::newRow("exit screen, then frmMain") << QList<K>{K::ExitScreen, K::PersonalDetails} << -1;
-        QTest::newRow("frmDisplay, exit screen, frmMain")
-            << QList<K>{K::Report, K::ExitScreen, K::PersonalDetails} << -1;
-        QTest::newRow("every window") << QList<K>{K::PersonalDetails, K::Report, K::About, K::ExitScreen} << -1;
-        QTest::newRow("unloading the exit screen")
-            << QList<K>{K::PersonalDetails, K::Report, K::ExitScreen} << int(K::ExitScreen);
-        QTest::newRow("unloading the exit screen, loaded first")
-            << QList<K>{K::ExitScreen, K::Report, K::PersonalDetails} << int(K::ExitScreen);
+        QTest::addColumn<QStringList>("load"); // in this order
+        QTest::addColumn<bool>("reenter");     // unload the exit screen, whose unload step calls UnloadAllForms
+        const QString main = u"frmMain"_s, display = u"frmDisplay"_s, about = u"frmAbout"_s,
+                      exitScreen = u"frmNagScreen2"_s;
+        QTest::newRow("nothing loaded") << QStringList{} << false;
+        QTest::newRow("frmMain") << QStringList{main} << false;
+        QTest::newRow("frmMain, frmDisplay") << QStringList{main, display} << false;
+        QTest::newRow("exit screen") << QStringList{exitScreen} << false;
+        QTest::newRow("exit screen, then frmMain") << QStringList{exitScreen, main} << false;
+        QTest::newRow("frmDisplay, exit screen, frmMain") << QStringList{display, exitScreen, main} << false;
+        QTest::newRow("every window") << QStringList{main, display, about, exitScreen} << false;
+        QTest::newRow("unloading the exit screen") << QStringList{main, display, exitScreen} << true;
+        QTest::newRow("unloading the exit screen, loaded first") << QStringList{exitScreen, display, main} << true;
     }
     // UnloadAllForms unloads every window once, also when an unload step
     // reaches it again, and ends the process once.
     void unloadAllForms()
     {
-        QFETCH(QList<FormKind>, load);
-        QFETCH(int, reenterFrom);
+        QFETCH(QStringList, load);
+        QFETCH(bool, reenter);
         QList<QPointer<QWidget>> windows;
-        for (const FormKind kind : load) {
-            switch (kind) {
-            case FormKind::PersonalDetails:
+        for (const QString &name : load) {
+            if (name == u"frmMain"_s)
                 Forms::frmMain().show();
-                break;
-            case FormKind::Report:
+            else if (name == u"frmDisplay"_s)
                 Forms::frmDisplay().show();
-                break;
-            case FormKind::About:
+            else if (name == u"frmAbout"_s)
                 Forms::frmAbout();
-                break;
-            case FormKind::ExitScreen:
+            else
                 Forms::frmNagScreen2();
-                break;
-            }
-            windows << Forms::loaded(kind);
+            windows << Forms::loaded(Forms::loadedKinds().constLast());
         }
-        QCOMPARE(Forms::loadedKinds(), load);
+        QCOMPARE(LoadedWindows(), load);
         desktop.clear();
 
-        if (reenterFrom < 0)
-            UnloadAllForms();
+        if (reenter)
+            Forms::unload<ExitScreen>();
         else
-            Forms::unload(FormKind(reenterFrom));
+            UnloadAllForms();
 
         QCOMPARE(desktop.ends, 1);
         QCOMPARE(desktop.events, QStringList{u"end: 0"_s});
-        QCOMPARE(Forms::loadedKinds(), QList<FormKind>());
+        QCOMPARE(LoadedWindows(), QStringList());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const QPointer<QWidget> &window : windows)
             QVERIFY(!window);
