@@ -77,8 +77,8 @@ static void FirstWindowShown(benchmark::State &state)
         CoBrand_Randomize();
         QApplication::processEvents();
         state.PauseTiming();
-        Forms::unload<PersonalDetailsWindow>();
-        Forms::unload<ExitScreen>();
+        Forms::Unload<PersonalDetailsWindow>();
+        Forms::Unload<ExitScreen>();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }

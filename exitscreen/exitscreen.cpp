@@ -170,7 +170,7 @@ ExitScreenKeptOffScreen::~ExitScreenKeptOffScreen()
 {
     keptOffScreen = false;
     if (std::exchange(shownOffScreen, false)) {
-        if (QWidget *exitScreen = Forms::loaded<ExitScreen>())
+        if (QWidget *exitScreen = Forms::Loaded<ExitScreen>())
             exitScreen->show();
     }
 }
@@ -219,7 +219,7 @@ void ExitScreen::formUnload()
 void ExitScreen::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    Forms::closedByUser(this);
+    Forms::ClosedByUser(this);
 }
 
 QList<QWidget *> ExitScreen::formBoxes() const

@@ -75,7 +75,7 @@ AboutWindow::AboutWindow()
 void AboutWindow::done(int result)
 {
     QDialog::done(result);
-    Forms::unload<AboutWindow>();
+    Forms::Unload<AboutWindow>();
 }
 
 void AboutWindow::showEvent(QShowEvent *event)
@@ -86,12 +86,12 @@ void AboutWindow::showEvent(QShowEvent *event)
 
 AboutWindow &Forms::frmAbout()
 {
-    return touch<AboutWindow>();
+    return Touch<AboutWindow>();
 }
 
 void ShowAbout()
 {
     // A fresh window each time, which nothing else owns.
-    Forms::unload<AboutWindow>();
+    Forms::Unload<AboutWindow>();
     Forms::frmAbout().exec();
 }

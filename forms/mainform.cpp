@@ -72,7 +72,7 @@ void MainForm::fixClientSize(int widthTwips, int heightTwips)
 void MainForm::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    Forms::closedByUser(this);
+    Forms::ClosedByUser(this);
 }
 
 void MainForm::showEvent(QShowEvent *event)

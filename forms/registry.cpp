@@ -29,7 +29,7 @@ Slot &slotOf(Forms::Kind kind)
 
 namespace Forms {
 
-void load(Kind kind, QWidget *window, FormHooks *hooks)
+void Load(Kind kind, QWidget *window, FormHooks *hooks)
 {
     Slot &slot = slotOf(kind);
     slot.widget = window;
@@ -39,12 +39,12 @@ void load(Kind kind, QWidget *window, FormHooks *hooks)
     hooks->formLoad();
 }
 
-QWidget *loaded(Kind kind)
+QWidget *Loaded(Kind kind)
 {
     return slotOf(kind).widget.data();
 }
 
-QList<Kind> loadedKinds()
+QList<Kind> LoadedKinds()
 {
     QList<Kind> kinds;
     for (const auto &[kind, slot] : formSlots) {
@@ -55,7 +55,7 @@ QList<Kind> loadedKinds()
     return kinds;
 }
 
-void unload(Kind kind)
+void Unload(Kind kind)
 {
     Slot &slot = slotOf(kind);
     if (!slot.widget || slot.unloading)
@@ -75,11 +75,11 @@ void unload(Kind kind)
     slot.unloading = false;
 }
 
-void closedByUser(QWidget *window)
+void ClosedByUser(QWidget *window)
 {
     for (const auto &[kind, slot] : formSlots) {
         if (slot.widget && slot.widget == window) {
-            unload(kind);
+            Unload(kind);
             return;
         }
     }

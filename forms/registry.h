@@ -25,54 +25,54 @@ namespace Forms {
 
 using Kind = std::type_index;
 
-template <typename T> Kind kindOf()
+template <typename T> Kind KindOf()
 {
     return typeid(T);
 }
 
 // The loaded window of a kind, or null; never loads one.
-QWidget *loaded(Kind kind);
-template <typename T> T *loaded()
+QWidget *Loaded(Kind kind);
+template <typename T> T *Loaded()
 {
-    return static_cast<T *>(loaded(kindOf<T>()));
+    return static_cast<T *>(Loaded(KindOf<T>()));
 }
-template <typename T> bool isLoaded()
+template <typename T> bool IsLoaded()
 {
-    return loaded(kindOf<T>()) != nullptr;
+    return Loaded(KindOf<T>()) != nullptr;
 }
 // The kinds of the loaded windows, oldest first.
-QList<Kind> loadedKinds();
+QList<Kind> LoadedKinds();
 
 // Runs the unload step and discards the window; a window already being
 // unloaded is not unloaded again.
-void unload(Kind kind);
-template <typename T> void unload()
+void Unload(Kind kind);
+template <typename T> void Unload()
 {
-    unload(kindOf<T>());
+    Unload(KindOf<T>());
 }
 // Called by a window's close event: closing a window unloads it (when it
 // is the loaded one of its kind).
-void closedByUser(QWidget *window);
+void ClosedByUser(QWidget *window);
 
 // Registers a window just created for its kind, then runs its load step
 // (which may touch the window again).
-void load(Kind kind, QWidget *window, FormHooks *hooks);
+void Load(Kind kind, QWidget *window, FormHooks *hooks);
 
 // The window of kind T, loaded first when it is not: T is created, prepare
 // runs on it (to connect it to the rest of the program), then its load step.
-template <typename T, typename Prepare> T &touch(Prepare prepare)
+template <typename T, typename Prepare> T &Touch(Prepare prepare)
 {
-    if (T *window = loaded<T>())
+    if (T *window = Loaded<T>())
         return *window;
     auto *window = new T;
     prepare(*window);
-    load(kindOf<T>(), window, window);
+    Load(KindOf<T>(), window, window);
     return *window;
 }
 
-template <typename T> T &touch()
+template <typename T> T &Touch()
 {
-    return touch<T>([](T &) {});
+    return Touch<T>([](T &) {});
 }
 
 } // namespace Forms

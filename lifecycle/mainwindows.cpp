@@ -12,7 +12,7 @@ namespace Forms {
 
 PersonalDetailsWindow &frmMain()
 {
-    return touch<PersonalDetailsWindow>([](PersonalDetailsWindow &window) {
+    return Touch<PersonalDetailsWindow>([](PersonalDetailsWindow &window) {
         QObject::connect(&window, &PersonalDetailsWindow::signRequested, &GetSign);
         QObject::connect(&window, &MainForm::unloading, &MainWindowCloseRule);
     });
@@ -20,7 +20,7 @@ PersonalDetailsWindow &frmMain()
 
 ReportWindow &frmDisplay()
 {
-    return touch<ReportWindow>([](ReportWindow &window) {
+    return Touch<ReportWindow>([](ReportWindow &window) {
         QObject::connect(&window, &ReportWindow::backRequested, &GoBack);
         QObject::connect(&window, &ReportWindow::exitRequested, &ExitFromReport);
         QObject::connect(&window, &MainForm::unloading, &MainWindowCloseRule);
@@ -29,7 +29,7 @@ ReportWindow &frmDisplay()
 
 ExitScreen &frmNagScreen2()
 {
-    return touch<ExitScreen>(
+    return Touch<ExitScreen>(
         [](ExitScreen &window) { QObject::connect(&window, &ExitScreen::exitRequested, &UnloadAllForms); });
 }
 
@@ -45,7 +45,7 @@ void showInPlaceOf(QWidget &shown, Forms::Kind leftBehind)
     shown.show();
     {
         const ExitScreenKeptOffScreen offScreen;
-        Forms::unload(leftBehind);
+        Forms::Unload(leftBehind);
         HideExitScreen();
     }
     shown.activateWindow();
@@ -68,7 +68,7 @@ void GetSign()
     }
     display.moveToReportStart();
     // The personal-details window is discarded here; nothing of it may be used below.
-    showInPlaceOf(display, Forms::kindOf<PersonalDetailsWindow>());
+    showInPlaceOf(display, Forms::KindOf<PersonalDetailsWindow>());
 }
 
 void GoBack()
@@ -76,13 +76,13 @@ void GoBack()
     PersonalDetailsWindow &main = Forms::frmMain(); // a fresh window, loaded now
     main.resetPersonalDetails();
     // The report window is discarded here; nothing of it may be used below.
-    showInPlaceOf(main, Forms::kindOf<ReportWindow>());
+    showInPlaceOf(main, Forms::KindOf<ReportWindow>());
 }
 
 void ExitFromReport()
 {
     ShowExitScreen();
-    Forms::unload<ReportWindow>();
+    Forms::Unload<ReportWindow>();
 }
 
 void MainWindowCloseRule()
@@ -107,6 +107,6 @@ void ShowExitScreen()
 
 void HideExitScreen()
 {
-    if (ExitScreen *exitScreen = Forms::loaded<ExitScreen>())
+    if (ExitScreen *exitScreen = Forms::Loaded<ExitScreen>())
         exitScreen->hide();
 }

@@ -256,7 +256,7 @@ private slots:
         clipped << ClippedTexts(&Forms::frmAbout());
         for (const float r : {0.0f, 0.25f, 0.5f, 0.75f}) {
             Random::SetSource([r] { return r; });
-            Forms::unload<ExitScreen>();
+            Forms::Unload<ExitScreen>();
             desktop.clear();
             clipped << ClippedTexts(&Forms::frmNagScreen2());
         }

@@ -401,7 +401,7 @@ private slots:
             QCOMPARE(desktop.opened.size(), 0);
             QCOMPARE(strTellAFriendURL, u"unchanged"_s);
         }
-        QVERIFY(Forms::isLoaded<ExitScreen>());
+        QVERIFY(Forms::IsLoaded<ExitScreen>());
         QCOMPARE(desktop.ends, 0);
     }
 

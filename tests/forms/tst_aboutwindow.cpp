@@ -132,21 +132,21 @@ private slots:
                              QVERIFY(about.isVisible());
                              QTRY_COMPARE(QApplication::focusWidget(), Child<QPushButton>(&about, "cmdOK"));
                              QVERIFY(Child<QPushButton>(&about, "cmdOK")->isDefault());
-                             QCOMPARE(Forms::loaded<AboutWindow>(), &about);
+                             QCOMPARE(Forms::Loaded<AboutWindow>(), &about);
                              Child<QPushButton>(&about, "cmdOK")->click();
                          },
                          &safety);
             QVERIFY(!safety);
             QVERIFY(shown);
             QVERIFY(shown->isHidden());
-            QVERIFY(!Forms::isLoaded<AboutWindow>());
+            QVERIFY(!Forms::IsLoaded<AboutWindow>());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(!shown); // discarded: the next one is fresh
         }
         QCOMPARE(texts.size(), 2);
         QCOMPARE(texts[0], texts[1]);
         QCOMPARE(texts[0][0], u"Kemaris v2.10"_s);
-        QVERIFY(window == u"frmMain"_s ? Forms::isLoaded<PersonalDetailsWindow>() : Forms::isLoaded<ReportWindow>());
+        QVERIFY(window == u"frmMain"_s ? Forms::IsLoaded<PersonalDetailsWindow>() : Forms::IsLoaded<ReportWindow>());
         QCOMPARE(desktop.events, QStringList());
     }
 
@@ -201,7 +201,7 @@ private slots:
                      &safety);
         QVERIFY(shown);
         QVERIFY2(!safety, "the window stayed open");
-        QVERIFY(!Forms::isLoaded<AboutWindow>());
+        QVERIFY(!Forms::IsLoaded<AboutWindow>());
         QVERIFY(main.isVisible());
         QCOMPARE(desktop.events, QStringList());
     }

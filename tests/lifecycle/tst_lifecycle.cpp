@@ -245,7 +245,7 @@ private slots:
         UnloadEverything(desktop);
         QVERIFY(StartUp());
         QCOMPARE(desktop.ends, 0);
-        QVERIFY(Forms::isLoaded<PersonalDetailsWindow>());
+        QVERIFY(Forms::IsLoaded<PersonalDetailsWindow>());
     }
 
     // The claim needs no runtime folder: with that folder gone, the program
@@ -401,7 +401,7 @@ private slots:
         QVERIFY(StartUp());
         if (way.startsWith(u"display"_s)) {
             getSign();
-            QVERIFY(Forms::isLoaded<ReportWindow>());
+            QVERIFY(Forms::IsLoaded<ReportWindow>());
             if (way.startsWith(u"display again"_s)) {
                 Child<QPushButton>(&Forms::frmDisplay(), "cmdBack")->click();
                 getSign();
@@ -419,7 +419,7 @@ private slots:
             QVERIFY(Forms::frmDisplay().close());
 
         QCOMPARE(LoadedWindows(), QStringList{u"frmNagScreen2"_s});
-        QWidget *exitScreen = Forms::loaded<ExitScreen>();
+        QWidget *exitScreen = Forms::Loaded<ExitScreen>();
         QVERIFY(exitScreen->isVisible());
         QVERIFY(exitScreen->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(exitScreen->windowTitle(), u"Kemaris v2.10"_s);
@@ -458,12 +458,12 @@ private slots:
             QVERIFY(Forms::frmMain().isVisible());
             QCOMPARE(Child<QLineEdit>(&Forms::frmMain(), "txtFName")->text(), QString());
             QVERIFY(exitScreen);
-            QCOMPARE(Forms::loaded<ExitScreen>(), exitScreen.data());
+            QCOMPARE(Forms::Loaded<ExitScreen>(), exitScreen.data());
             QVERIFY(exitScreen->isHidden());
             QCOMPARE(Child<QLabel>(exitScreen.data(), "Label2")->text(), appeal);
 
             getSign();
-            QCOMPARE(Forms::loaded<ExitScreen>(), exitScreen.data());
+            QCOMPARE(Forms::Loaded<ExitScreen>(), exitScreen.data());
             QVERIFY(exitScreen->isHidden());
             QCOMPARE(Child<QLabel>(exitScreen.data(), "Label2")->text(), appeal);
         }
@@ -568,13 +568,13 @@ private slots:
                 Forms::frmAbout();
             else
                 Forms::frmNagScreen2();
-            windows << Forms::loaded(Forms::loadedKinds().constLast());
+            windows << Forms::Loaded(Forms::LoadedKinds().constLast());
         }
         QCOMPARE(LoadedWindows(), load);
         desktop.clear();
 
         if (reenter)
-            Forms::unload<ExitScreen>();
+            Forms::Unload<ExitScreen>();
         else
             UnloadAllForms();
 

@@ -16,11 +16,11 @@ void UnloadEverything(FakeDesktop &desktop)
 {
     // A main window's unload step loads the exit screen, unloaded in turn
     // on the next round; it unloads everything with it.
-    for (int round = 0; round < 3 && !Forms::loadedKinds().isEmpty(); ++round) {
-        for (const Forms::Kind kind : Forms::loadedKinds())
-            Forms::unload(kind);
+    for (int round = 0; round < 3 && !Forms::LoadedKinds().isEmpty(); ++round) {
+        for (const Forms::Kind kind : Forms::LoadedKinds())
+            Forms::Unload(kind);
     }
-    if (!Forms::loadedKinds().isEmpty())
+    if (!Forms::LoadedKinds().isEmpty())
         qFatal("windows still loaded: %s", qPrintable(LoadedWindows().join(u", "_s)));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     desktop.clear();
@@ -29,8 +29,8 @@ void UnloadEverything(FakeDesktop &desktop)
 QStringList LoadedWindows()
 {
     QStringList names;
-    for (const Forms::Kind kind : Forms::loadedKinds())
-        names.append(Forms::loaded(kind)->objectName());
+    for (const Forms::Kind kind : Forms::LoadedKinds())
+        names.append(Forms::Loaded(kind)->objectName());
     return names;
 }
 
