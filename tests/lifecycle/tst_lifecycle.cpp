@@ -12,6 +12,7 @@
 #include "input/personaldetailswindow.h"
 #include "input/updatereminder.h"
 #include "lifecycle/mainwindows.h"
+#include "lifecycle/programwindows.h"
 #include "lifecycle/shutdown.h"
 #include "lifecycle/startup.h"
 #include "report/reportwindow.h"
@@ -35,6 +36,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #ifndef Q_OS_WIN
@@ -77,6 +79,33 @@ protected:
 
 private:
     FakeDesktop &m_desktop;
+};
+
+// The windows shown while it lives: their objectNames, or the class of one
+// that has none. Pop-ups (menus, the lists' drop-downs) are parts of a window.
+class WindowsShown : public QObject {
+public:
+    WindowsShown() { qApp->installEventFilter(this); }
+    ~WindowsShown() override { qApp->removeEventFilter(this); }
+    WindowsShown(const WindowsShown &) = delete;
+    WindowsShown &operator=(const WindowsShown &) = delete;
+
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        const auto *widget = static_cast<QWidget *>(watched);
+        if (!widget->isWindow() || widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip)
+            return false;
+        const QString name = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                            : widget->objectName();
+        if (!names.contains(name))
+            names.append(name);
+        return false;
+    }
 };
 
 // Valid details in a loaded personal-details window, then Get sign.
@@ -534,6 +563,60 @@ private slots:
             if (!window->objectName().isEmpty())
                 QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
         }
+    }
+
+    // The program's list of its windows holds every window it shows, walking
+    // through all its moves: a window added without an entry there, which
+    // the tests of every window and the window pictures would pass over,
+    // fails here. Each entry brings up the window it names, loaded.
+    void everyWindowIsListed()
+    {
+        QStringList listed;
+        for (const ProgramWindow &window : ProgramWindows())
+            listed << window.name;
+        QStringList shown;
+        {
+            const WindowsShown recorder;
+            // About is modal: it is closed as soon as it is up.
+            QTimer closeModal;
+            QObject::connect(&closeModal, &QTimer::timeout, [] {
+                if (QWidget *modal = QApplication::activeModalWidget())
+                    modal->close();
+            });
+            closeModal.start(5);
+            QVERIFY(StartUp());
+            Child<QAction>(&Forms::frmMain(), "mnuAbout")->trigger();
+            getSign();
+            Child<QAction>(&Forms::frmDisplay(), "mnuAbout")->trigger();
+            Child<QPushButton>(&Forms::frmDisplay(), "cmdBack")->click();
+            getSign();
+            QVERIFY(Forms::frmDisplay().close());
+            Child<QPushButton>(&Forms::frmNagScreen2(), "cmdClose")->click();
+            QCOMPARE(desktop.ends, 1);
+            shown = recorder.names;
+        }
+        QStringList unlisted, neverShown;
+        for (const QString &name : std::as_const(shown)) {
+            if (!listed.contains(name))
+                unlisted << name;
+        }
+        for (const QString &name : std::as_const(listed)) {
+            if (!shown.contains(name))
+                neverShown << name;
+        }
+        QVERIFY2(unlisted.isEmpty(), qPrintable(u"shown, not in ProgramWindows(): "_s + unlisted.join(u", "_s)));
+        // The walk above reaches every window.
+        QVERIFY2(neverShown.isEmpty(), qPrintable(u"never shown: "_s + neverShown.join(u", "_s)));
+
+        UnloadEverything(desktop);
+        for (const ProgramWindow &entry : ProgramWindows()) {
+            QWidget &window = entry.bringUp();
+            QCOMPARE(window.objectName(), entry.name);
+            QVERIFY(window.isWindow());
+            QVERIFY(window.isVisible());
+            QCOMPARE(Forms::Loaded(typeid(window)), &window);
+        }
+        QCOMPARE(LoadedWindows(), listed);
     }
 
     void unloadAllForms_data()
