@@ -74,7 +74,7 @@ ExitScreen::ExitScreen()
     Q_UNUSED(accessibleAsWindow);
     Named(this, "frmNagScreen2");
     setFont(Verdana(8.25));
-    SetBackground(this, Colors::White);
+    SetBackground(this, Colors::White, Colors::Black);
 
     picNagscreen2Icon = Place(new QLabel(this), "picNagscreen2Icon", 360, 120, 540, 540);
     picNagscreen2Icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
