@@ -3,9 +3,10 @@
 // Qt window of the same size (the program should start as quickly).
 #include "engine/calendar.h"
 #include "engine/sign.h"
+#include "exitscreen/exitscreen.h"
 #include "input/personaldetailswindow.h"
+#include "lifecycle/mainwindows.h"
 #include "lifecycle/startup.h"
-#include "lifecycle/windows.h"
 #include "report/reportdocument.h"
 #include "report/richtextbox.h"
 #include "report/rtfwriter.h"
@@ -76,8 +77,8 @@ static void FirstWindowShown(benchmark::State &state)
         CoBrand_Randomize();
         QApplication::processEvents();
         state.PauseTiming();
-        Forms::unload(FormKind::PersonalDetails);
-        Forms::unload(FormKind::ExitScreen);
+        Forms::Unload<PersonalDetailsWindow>();
+        Forms::Unload<ExitScreen>();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }

@@ -74,7 +74,7 @@ ExitScreen::ExitScreen()
     Q_UNUSED(accessibleAsWindow);
     Named(this, "frmNagScreen2");
     setFont(Verdana(8.25));
-    SetBackground(this, Colors::White);
+    SetBackground(this, Colors::White, Colors::Black);
 
     picNagscreen2Icon = Place(new QLabel(this), "picNagscreen2Icon", 360, 120, 540, 540);
     picNagscreen2Icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -170,7 +170,7 @@ ExitScreenKeptOffScreen::~ExitScreenKeptOffScreen()
 {
     keptOffScreen = false;
     if (std::exchange(shownOffScreen, false)) {
-        if (QWidget *exitScreen = Forms::loaded(FormKind::ExitScreen))
+        if (QWidget *exitScreen = Forms::Loaded<ExitScreen>())
             exitScreen->show();
     }
 }
@@ -219,7 +219,7 @@ void ExitScreen::formUnload()
 void ExitScreen::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    Forms::closedByUser(FormKind::ExitScreen);
+    Forms::ClosedByUser(this);
 }
 
 QList<QWidget *> ExitScreen::formBoxes() const

@@ -2,6 +2,7 @@
 
 #include "desktop/desktop.h"
 #include "desktop/webpages.h"
+#include "exitscreen/exitscreen.h"
 #include "forms/registry.h"
 
 #include <QCoreApplication>
@@ -109,7 +110,7 @@ void SubmitTellAFriend()
 {
     const auto tell = [](const QString &message) {
         // Over the exit screen, which stays on top of everything else.
-        Desktop::current().message(Forms::loaded(FormKind::ExitScreen), message, Desktop::Icon::Critical);
+        Desktop::current().message(Forms::Loaded<ExitScreen>(), message, Desktop::Icon::Critical);
     };
     if (const QString fault = ReferralFault(strYourName, strYourEmail, strYourMessage, strFriendName, strFriendEmail);
         !fault.isEmpty()) {

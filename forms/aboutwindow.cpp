@@ -75,7 +75,7 @@ AboutWindow::AboutWindow()
 void AboutWindow::done(int result)
 {
     QDialog::done(result);
-    Forms::unload(FormKind::About);
+    Forms::Unload<AboutWindow>();
 }
 
 void AboutWindow::showEvent(QShowEvent *event)
@@ -86,12 +86,12 @@ void AboutWindow::showEvent(QShowEvent *event)
 
 AboutWindow &Forms::frmAbout()
 {
-    return touch<AboutWindow>(FormKind::About);
+    return Touch<AboutWindow>();
 }
 
 void ShowAbout()
 {
     // A fresh window each time, which nothing else owns.
-    Forms::unload(FormKind::About);
+    Forms::Unload<AboutWindow>();
     Forms::frmAbout().exec();
 }

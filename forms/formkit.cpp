@@ -18,6 +18,9 @@
 #include <QShortcutEvent>
 #include <QStyleOption>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::Literals::StringLiterals;
 
 QRect TwipsRect(int left, int top, int width, int height)
@@ -55,6 +58,15 @@ void SetBackground(QWidget *widget, const QColor &color)
     widget->setAutoFillBackground(true);
 }
 
+void SetBackground(QWidget *widget, const QColor &color, const QColor &text)
+{
+    SetBackground(widget, color);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::ButtonText, text);
+    widget->setPalette(pal);
+}
+
 void SetTextColor(QWidget *widget, const QColor &color)
 {
     QPalette pal = widget->palette();
@@ -62,6 +74,44 @@ void SetTextColor(QWidget *widget, const QColor &color)
     pal.setColor(QPalette::Text, color);
     pal.setColor(QPalette::ButtonText, color);
     widget->setPalette(pal);
+}
+
+namespace {
+
+double relativeLuminance(const QColor &color)
+{
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = color.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+} // namespace
+
+double ContrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor &text, const QColor &ground)
+{
+    constexpr double readable = 4.5;
+    if (ContrastRatio(text, ground) >= readable)
+        return text;
+    const QColor towards =
+        ContrastRatio(Colors::White, ground) >= ContrastRatio(Colors::Black, ground) ? Colors::White : Colors::Black;
+    const QColor from = text.toRgb();
+    constexpr int steps = 255;
+    for (int step = 1; step < steps; ++step) {
+        const auto mix = [step](int a, int b) { return a + (b - a) * step / steps; };
+        const QColor mixed(mix(from.red(), towards.red()), mix(from.green(), towards.green()),
+                           mix(from.blue(), towards.blue()));
+        if (ContrastRatio(mixed, ground) >= readable)
+            return mixed;
+    }
+    return towards;
 }
 
 const QIcon &ProgramIcon()
@@ -193,8 +243,9 @@ LinkLabel *PromotionLabel(QWidget *parent, const QString &text)
     label->setFont(Verdana(8.25, true, true));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SetTextColor(label, Colors::LinkBlue);
-    SetBackground(label, QPalette().color(QPalette::Button));
+    const QColor face = QPalette().color(QPalette::Button);
+    SetBackground(label, face);
+    SetTextColor(label, ReadableOn(Colors::LinkBlue, face));
     return label;
 }
 

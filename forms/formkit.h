@@ -62,8 +62,22 @@ void FitText(QWidget *control);
 // right one in a right-to-left window) where it is.
 void SizeToText(QLabel *label);
 
+// Paints the widget (a window, a frame, a label) in a colour of its own;
+// buttons in it take the colour too. Texts on it keep the desktop's text
+// colour, made for the desktop's background (a dark desktop's is light):
+// give each text its own (SetTextColor), or give one to all of them with
+// the second form, which the texts and buttons in the widget without a
+// colour of their own take. Boxes and lists keep the desktop's colours,
+// their ground and their text alike.
 void SetBackground(QWidget *widget, const QColor &color);
+void SetBackground(QWidget *widget, const QColor &color, const QColor &text);
 void SetTextColor(QWidget *widget, const QColor &color);
+// WCAG 2's contrast ratio of two colours: 1 (the same) to 21 (black and white).
+double ContrastRatio(const QColor &a, const QColor &b);
+// The text colour where it reads on the ground (4.5:1 at least); else that
+// colour moved towards white (on a dark ground) or black (on a light one)
+// just as far as it takes to read.
+QColor ReadableOn(const QColor &text, const QColor &ground);
 // A fixed-size top-level window with caption, icon, close box and neither
 // minimise nor maximise button.
 void SetUpFixedWindow(QWidget *window, const QSize &size, const QString &caption);
@@ -102,5 +116,6 @@ QPushButton *PaintedButton(const QString &caption, QWidget *parent, const QColor
                            const QColor &focusFrame = Colors::Black);
 
 // The co-brand and fully-branded offers: bold underlined blue on the
-// button-face colour, centred and word-wrapped.
+// desktop's button-face colour, a lighter blue on a dark one, centred and
+// word-wrapped.
 LinkLabel *PromotionLabel(QWidget *parent, const QString &text);

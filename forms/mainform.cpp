@@ -11,8 +11,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-MainForm::MainForm(FormKind kind, const char *name, const QColor &background)
-    : m_kind(kind), m_client(new QWidget(this))
+MainForm::MainForm(const char *name, const QColor &background) : m_client(new QWidget(this))
 {
     Named(this, name);
     Named(m_client, "client");
@@ -73,7 +72,7 @@ void MainForm::fixClientSize(int widthTwips, int heightTwips)
 void MainForm::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    Forms::closedByUser(m_kind);
+    Forms::ClosedByUser(this);
 }
 
 void MainForm::showEvent(QShowEvent *event)

@@ -12,7 +12,7 @@ class LinkLabel;
 class MainForm : public QMainWindow, public FormHooks {
     Q_OBJECT
 public:
-    MainForm(FormKind kind, const char *name, const QColor &background);
+    MainForm(const char *name, const QColor &background);
 
     // The unload step: announces the unload, which goes ahead whatever
     // those told of it do.
@@ -51,7 +51,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    FormKind m_kind;
     QWidget *m_client;
     LinkLabel *m_coBrand = nullptr;
     LinkLabel *m_fullBrand = nullptr;

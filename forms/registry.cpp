@@ -17,10 +17,10 @@ struct Slot {
 
 // A slot for every kind that has ever been loaded: a new kind of window
 // needs no room made for it here.
-std::map<FormKind, Slot> formSlots;
+std::map<Forms::Kind, Slot> formSlots;
 quint64 loadCounter = 0;
 
-Slot &slotOf(FormKind kind)
+Slot &slotOf(Forms::Kind kind)
 {
     return formSlots[kind];
 }
@@ -29,7 +29,7 @@ Slot &slotOf(FormKind kind)
 
 namespace Forms {
 
-void load(FormKind kind, QWidget *window, FormHooks *hooks)
+void Load(Kind kind, QWidget *window, FormHooks *hooks)
 {
     Slot &slot = slotOf(kind);
     slot.widget = window;
@@ -39,29 +39,23 @@ void load(FormKind kind, QWidget *window, FormHooks *hooks)
     hooks->formLoad();
 }
 
-bool isLoaded(FormKind kind)
-{
-    return loaded(kind) != nullptr;
-}
-
-QWidget *loaded(FormKind kind)
+QWidget *Loaded(Kind kind)
 {
     return slotOf(kind).widget.data();
 }
 
-QList<FormKind> loadedKinds()
+QList<Kind> LoadedKinds()
 {
-    QList<FormKind> kinds;
+    QList<Kind> kinds;
     for (const auto &[kind, slot] : formSlots) {
         if (slot.widget)
             kinds.append(kind);
     }
-    std::sort(kinds.begin(), kinds.end(),
-              [](FormKind a, FormKind b) { return slotOf(a).loadOrder < slotOf(b).loadOrder; });
+    std::sort(kinds.begin(), kinds.end(), [](Kind a, Kind b) { return slotOf(a).loadOrder < slotOf(b).loadOrder; });
     return kinds;
 }
 
-void unload(FormKind kind)
+void Unload(Kind kind)
 {
     Slot &slot = slotOf(kind);
     if (!slot.widget || slot.unloading)
@@ -81,9 +75,14 @@ void unload(FormKind kind)
     slot.unloading = false;
 }
 
-void closedByUser(FormKind kind)
+void ClosedByUser(QWidget *window)
 {
-    unload(kind);
+    for (const auto &[kind, slot] : formSlots) {
+        if (slot.widget && slot.widget == window) {
+            Unload(kind);
+            return;
+        }
+    }
 }
 
 } // namespace Forms

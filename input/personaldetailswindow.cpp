@@ -110,7 +110,7 @@ QComboBox *pickList(QWidget *parent)
 
 } // namespace
 
-PersonalDetailsWindow::PersonalDetailsWindow() : MainForm(FormKind::PersonalDetails, "frmMain", Colors::Charcoal)
+PersonalDetailsWindow::PersonalDetailsWindow() : MainForm("frmMain", Colors::Charcoal)
 {
     QWidget *client = this->client();
 
@@ -169,7 +169,7 @@ void PersonalDetailsWindow::buildMenus()
     QMenu *mnuFile = Named(bar->addMenu(tr("&File")), "mnuFile");
     Named(mnuFile->addAction(tr("Get My &Egyptian Astrology Sign"), this, &PersonalDetailsWindow::Command1_Click),
           "mnuAstro");
-    Named(mnuFile->addAction(tr("E&xit"), this, [] { Forms::unload(FormKind::PersonalDetails); }), "mnuExit");
+    Named(mnuFile->addAction(tr("E&xit"), this, [] { Forms::Unload<PersonalDetailsWindow>(); }), "mnuExit");
 
     AddSiteMenus(bar, tr("Check for Software &Update"), "mnuHelp1", "mnuHelp2");
 }

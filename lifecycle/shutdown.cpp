@@ -17,8 +17,8 @@ void UnloadAllForms()
     if (endingAll)
         return; // reached again from an unload step: the first call ends the process
     endingAll = true;
-    for (const FormKind kind : Forms::loadedKinds())
-        Forms::unload(kind);
+    for (const Forms::Kind kind : Forms::LoadedKinds())
+        Forms::Unload(kind);
     Desktop::current().endProcess(0);
     // Only a test's desktop comes back here.
     endingAll = false;

@@ -5,8 +5,8 @@
 #include "engine/random.h"
 #include "input/personaldetailswindow.h"
 #include "input/updatereminder.h"
+#include "lifecycle/mainwindows.h"
 #include "lifecycle/shutdown.h"
-#include "lifecycle/windows.h"
 
 #include <QCoreApplication>
 

@@ -24,7 +24,7 @@ QList<PictureBox::Image> ReportWindow::IMGList()
     return images;
 }
 
-ReportWindow::ReportWindow() : MainForm(FormKind::Report, "frmDisplay", Colors::Slate)
+ReportWindow::ReportWindow() : MainForm("frmDisplay", Colors::Slate)
 {
     QWidget *client = this->client();
 

@@ -13,10 +13,10 @@
 #include "engine/random.h"
 #include "engine/sign.h"
 #include "exitscreen/exitscreen.h"
-#include "forms/aboutwindow.h"
 #include "forms/linklabel.h"
 #include "input/personaldetailswindow.h"
-#include "lifecycle/windows.h"
+#include "lifecycle/mainwindows.h"
+#include "lifecycle/programwindows.h"
 #include "report/reportdocument.h"
 #include "report/reportwindow.h"
 #include "report/richtextbox.h"
@@ -103,20 +103,12 @@ const QStringList SameInEveryLanguage = {
     u"cmbYear"_s,   u"picIcon (spoken)"_s,           u"picNagscreen2Icon (spoken)"_s,
 };
 
-// The windows as a person sees them in the language in use: the personal
-// details, the report of a sign, the exit screen, About.
-QList<QWidget *> allWindows(Sign sign)
+// Every window of the program as a person sees it in the language in use.
+QList<QWidget *> allWindows()
 {
-    PersonalDetailsWindow &main = Forms::frmMain();
-    ReportWindow &display = Forms::frmDisplay();
-    display.setSign(sign);
-    FillSignProfile(sign);
-    display.writeReport();
-    ExitScreen &exitScreen = Forms::frmNagScreen2();
-    AboutWindow &about = Forms::frmAbout();
-    QList<QWidget *> windows{&main, &display, &exitScreen, &about};
-    for (QWidget *window : windows)
-        window->show();
+    QList<QWidget *> windows;
+    for (const ProgramWindow &window : ProgramWindows())
+        windows << &window.bringUp();
     return windows;
 }
 
@@ -225,13 +217,13 @@ private slots:
     {
         QFETCH(QString, language);
         QMap<QString, QMap<QString, QString>> english; // by window
-        for (QWidget *window : allWindows(Sign::TheNile))
+        for (QWidget *window : allWindows())
             english.insert(window->objectName(), textsOf(window));
         UnloadEverything(desktop);
 
         UseLanguage(QLocale(language));
         QStringList untranslated;
-        for (QWidget *window : allWindows(Sign::TheNile)) {
+        for (QWidget *window : allWindows()) {
             const QMap<QString, QString> texts = textsOf(window);
             QCOMPARE(texts.keys(), english.value(window->objectName()).keys());
             for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
@@ -252,6 +244,8 @@ private slots:
         QFETCH(QString, language);
         UseLanguage(QLocale(language));
         QStringList clipped;
+        for (QWidget *window : allWindows())
+            clipped << ClippedTexts(window);
         for (const Sign sign : AllSigns) {
             ReportWindow &display = Forms::frmDisplay();
             display.setSign(sign);
@@ -267,10 +261,9 @@ private slots:
             clipped << ClippedTexts(&main);
         }
         QVERIFY(menuBarOnOneLine(&main));
-        clipped << ClippedTexts(&Forms::frmAbout());
         for (const float r : {0.0f, 0.25f, 0.5f, 0.75f}) {
             Random::SetSource([r] { return r; });
-            Forms::unload(FormKind::ExitScreen);
+            Forms::Unload<ExitScreen>();
             desktop.clear();
             clipped << ClippedTexts(&Forms::frmNagScreen2());
         }

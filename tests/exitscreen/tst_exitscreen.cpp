@@ -9,7 +9,7 @@
 #include "exitscreen/exitscreen.h"
 #include "exitscreen/referafriend.h"
 #include "forms/formkit.h"
-#include "lifecycle/windows.h"
+#include "lifecycle/mainwindows.h"
 #include "support/fakedesktop.h"
 #include "support/windowtesting.h"
 #include "tests/support/controls.h"
@@ -401,7 +401,7 @@ private slots:
             QCOMPARE(desktop.opened.size(), 0);
             QCOMPARE(strTellAFriendURL, u"unchanged"_s);
         }
-        QVERIFY(Forms::isLoaded(FormKind::ExitScreen));
+        QVERIFY(Forms::IsLoaded<ExitScreen>());
         QCOMPARE(desktop.ends, 0);
     }
 

@@ -4,7 +4,7 @@
 #include "forms/formkit.h"
 #include "forms/linklabel.h"
 #include "input/personaldetailswindow.h"
-#include "lifecycle/windows.h"
+#include "lifecycle/mainwindows.h"
 #include "report/reportwindow.h"
 #include "support/fakedesktop.h"
 #include "support/windowtesting.h"
@@ -132,21 +132,21 @@ private slots:
                              QVERIFY(about.isVisible());
                              QTRY_COMPARE(QApplication::focusWidget(), Child<QPushButton>(&about, "cmdOK"));
                              QVERIFY(Child<QPushButton>(&about, "cmdOK")->isDefault());
-                             QCOMPARE(Forms::loaded(FormKind::About), &about);
+                             QCOMPARE(Forms::Loaded<AboutWindow>(), &about);
                              Child<QPushButton>(&about, "cmdOK")->click();
                          },
                          &safety);
             QVERIFY(!safety);
             QVERIFY(shown);
             QVERIFY(shown->isHidden());
-            QVERIFY(!Forms::isLoaded(FormKind::About));
+            QVERIFY(!Forms::IsLoaded<AboutWindow>());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(!shown); // discarded: the next one is fresh
         }
         QCOMPARE(texts.size(), 2);
         QCOMPARE(texts[0], texts[1]);
         QCOMPARE(texts[0][0], u"Kemaris v2.10"_s);
-        QVERIFY(Forms::isLoaded(window == u"frmMain"_s ? FormKind::PersonalDetails : FormKind::Report));
+        QVERIFY(window == u"frmMain"_s ? Forms::IsLoaded<PersonalDetailsWindow>() : Forms::IsLoaded<ReportWindow>());
         QCOMPARE(desktop.events, QStringList());
     }
 
@@ -201,7 +201,7 @@ private slots:
                      &safety);
         QVERIFY(shown);
         QVERIFY2(!safety, "the window stayed open");
-        QVERIFY(!Forms::isLoaded(FormKind::About));
+        QVERIFY(!Forms::IsLoaded<AboutWindow>());
         QVERIFY(main.isVisible());
         QCOMPARE(desktop.events, QStringList());
     }

@@ -1,10 +1,11 @@
 #include "desktop/webpages.h"
 #include "engine/sign.h"
+#include "exitscreen/exitscreen.h"
 #include "forms/formkit.h"
 #include "forms/linklabel.h"
 #include "forms/picturebox.h"
 #include "input/personaldetailswindow.h"
-#include "lifecycle/windows.h"
+#include "lifecycle/mainwindows.h"
 #include "report/reportdocument.h"
 #include "report/reportwindow.h"
 #include "report/richtextbox.h"
@@ -262,8 +263,8 @@ private slots:
         QCOMPARE(desktop.messages[0].icon, Desktop::Icon::Information);
         desktop.duringMessage = nullptr;
         QCOMPARE(QApplication::focusWidget()->objectName(), focus.isEmpty() ? focusAtMessage : focus);
-        QVERIFY(Forms::isLoaded(FormKind::PersonalDetails));
-        QVERIFY(!Forms::isLoaded(FormKind::Report));
+        QVERIFY(Forms::IsLoaded<PersonalDetailsWindow>());
+        QVERIFY(!Forms::IsLoaded<ReportWindow>());
         QCOMPARE(Child<QLineEdit>(&main, "txtFName")->text(), first);
         QCOMPARE(Child<QLineEdit>(&main, "txtlName")->text(), last);
         QCOMPARE(Child<QComboBox>(&main, "cmbDate")->currentIndex(), day - 1);
@@ -392,8 +393,8 @@ private slots:
             QTest::mouseClick(Child<QPushButton>(&main, "Command1"), Qt::LeftButton);
 
         QVERIFY(desktop.messages.isEmpty());
-        QVERIFY(!Forms::isLoaded(FormKind::PersonalDetails));
-        QVERIFY(Forms::isLoaded(FormKind::Report));
+        QVERIFY(!Forms::IsLoaded<PersonalDetailsWindow>());
+        QVERIFY(Forms::IsLoaded<ReportWindow>());
         ReportWindow &display = Forms::frmDisplay();
         QVERIFY(display.isVisible());
         QCOMPARE(display.windowTitle(), u"Kemaris v2.10"_s);
@@ -408,7 +409,7 @@ private slots:
         QCOMPARE(report->SelLength(), 0);
         QCOMPARE(CurrentSignProfile(), ProfileOf(sign));
         // Moving on never leaves the exit screen in sight.
-        QWidget *exitScreen = Forms::loaded(FormKind::ExitScreen);
+        QWidget *exitScreen = Forms::Loaded<ExitScreen>();
         QVERIFY(!exitScreen || !exitScreen->isVisible());
         const QList<QWidget *> visible = [] {
             QList<QWidget *> list;
@@ -433,14 +434,14 @@ private slots:
         desktop.clear();
         QTest::mouseClick(Child<QPushButton>(&Forms::frmDisplay(), "cmdBack"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!Forms::isLoaded(FormKind::Report));
+        QVERIFY(!Forms::IsLoaded<ReportWindow>());
         // The new window's load ran the update reminder again (silently: it asked today).
         QCOMPARE(desktop.reads.size(), 1);
         QVERIFY(desktop.messages.isEmpty());
         PersonalDetailsWindow &again = shownMain();
         QVERIFY(again.isVisible());
         QCOMPARE(stateOf(again), fresh);
-        QWidget *exitScreen = Forms::loaded(FormKind::ExitScreen);
+        QWidget *exitScreen = Forms::Loaded<ExitScreen>();
         QVERIFY(exitScreen && !exitScreen->isVisible());
     }
 
@@ -458,7 +459,7 @@ private slots:
             main.bringToFront(PersonalDetailsWindow::Promotion::CoBrand);
         UsePageLink(&main, element, doubleClick);
         QCOMPARE(desktop.openedAddresses(), QStringList(doubleClick ? 1 : 2, PageLinkAddress(page)));
-        QVERIFY(Forms::isLoaded(FormKind::PersonalDetails));
+        QVERIFY(Forms::IsLoaded<PersonalDetailsWindow>());
         QVERIFY(desktop.messages.isEmpty());
 
         // With no browser to start, nothing is shown and the window carries on.

@@ -11,9 +11,10 @@
 #include "forms/formkit.h"
 #include "input/personaldetailswindow.h"
 #include "input/updatereminder.h"
+#include "lifecycle/mainwindows.h"
+#include "lifecycle/programwindows.h"
 #include "lifecycle/shutdown.h"
 #include "lifecycle/startup.h"
-#include "lifecycle/windows.h"
 #include "report/reportwindow.h"
 #include "support/fakedesktop.h"
 #include "support/windowtesting.h"
@@ -35,6 +36,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #ifndef Q_OS_WIN
@@ -78,6 +80,33 @@ protected:
 
 private:
     FakeDesktop &m_desktop;
+};
+
+// The windows shown while it lives: their objectNames, or the class of one
+// that has none. Pop-ups (menus, the lists' drop-downs) are parts of a window.
+class WindowsShown : public QObject {
+public:
+    WindowsShown() { qApp->installEventFilter(this); }
+    ~WindowsShown() override { qApp->removeEventFilter(this); }
+    WindowsShown(const WindowsShown &) = delete;
+    WindowsShown &operator=(const WindowsShown &) = delete;
+
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        const auto *widget = static_cast<QWidget *>(watched);
+        if (!widget->isWindow() || widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip)
+            return false;
+        const QString name = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                            : widget->objectName();
+        if (!names.contains(name))
+            names.append(name);
+        return false;
+    }
 };
 
 // Valid details in a loaded personal-details window, then Get sign.
@@ -206,16 +235,13 @@ private slots:
             desktop.settings.insert(ReminderKey, stored);
         desktop.nextAnswer = answer;
         QStringList loadedDuringQuestion;
-        desktop.duringMessage = [&] {
-            for (const FormKind kind : Forms::loadedKinds())
-                loadedDuringQuestion << QString::number(int(kind));
-        };
+        desktop.duringMessage = [&] { loadedDuringQuestion << LoadedWindows(); };
 
         QVERIFY(StartUp());
 
         QCOMPARE(desktop.events, expected);
         QCOMPARE(loadedDuringQuestion, QStringList());
-        QCOMPARE(Forms::loadedKinds(), QList<FormKind>{FormKind::PersonalDetails});
+        QCOMPARE(LoadedWindows(), QStringList{u"frmMain"_s});
         QVERIFY(Forms::frmMain().isVisible());
         QCOMPARE(desktop.settings.value(ReminderKey), storedDate(desktop.todayDate));
         QCOMPARE(desktop.ends, 0);
@@ -238,7 +264,7 @@ private slots:
         QCOMPARE(desktop.ends, 1);
         QCOMPARE(desktop.reads, QStringList());
         QCOMPARE(desktop.settings.size(), 1);
-        QCOMPARE(Forms::loadedKinds(), QList<FormKind>());
+        QCOMPARE(LoadedWindows(), QStringList());
         QVERIFY(!SingleCopyLock().isHeld());
         QVERIFY(firstCopy.isHeld());
     }
@@ -254,7 +280,7 @@ private slots:
         UnloadEverything(desktop);
         QVERIFY(StartUp());
         QCOMPARE(desktop.ends, 0);
-        QVERIFY(Forms::isLoaded(FormKind::PersonalDetails));
+        QVERIFY(Forms::IsLoaded<PersonalDetailsWindow>());
     }
 
     // The claim needs no runtime folder: with that folder gone, the program
@@ -414,7 +440,7 @@ private slots:
         QVERIFY(StartUp());
         if (way.startsWith(u"display"_s)) {
             getSign();
-            QVERIFY(Forms::isLoaded(FormKind::Report));
+            QVERIFY(Forms::IsLoaded<ReportWindow>());
             if (way.startsWith(u"display again"_s)) {
                 Child<QPushButton>(&Forms::frmDisplay(), "cmdBack")->click();
                 getSign();
@@ -431,8 +457,8 @@ private slots:
         else
             QVERIFY(Forms::frmDisplay().close());
 
-        QCOMPARE(Forms::loadedKinds(), QList<FormKind>{FormKind::ExitScreen});
-        QWidget *exitScreen = Forms::loaded(FormKind::ExitScreen);
+        QCOMPARE(LoadedWindows(), QStringList{u"frmNagScreen2"_s});
+        QWidget *exitScreen = Forms::Loaded<ExitScreen>();
         QVERIFY(exitScreen->isVisible());
         QVERIFY(exitScreen->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(exitScreen->windowTitle(), u"Kemaris v2.10"_s);
@@ -457,7 +483,7 @@ private slots:
         // reaches the screen: it would flash, and a desktop would hand it
         // the keyboard meant for the window switched to.
         getSign();
-        QCOMPARE(Forms::loadedKinds(), (QList<FormKind>{FormKind::Report, FormKind::ExitScreen}));
+        QCOMPARE(LoadedWindows(), (QStringList{u"frmDisplay"_s, u"frmNagScreen2"_s}));
         QPointer<ExitScreen> exitScreen = &Forms::frmNagScreen2();
         QVERIFY(exitScreen->isHidden());
         QVERIFY(Forms::frmDisplay().isVisible());
@@ -467,16 +493,16 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             const QPointer<ReportWindow> display = &Forms::frmDisplay();
             Child<QPushButton>(display.data(), "cmdBack")->click();
-            QCOMPARE(Forms::loadedKinds(), (QList<FormKind>{FormKind::ExitScreen, FormKind::PersonalDetails}));
+            QCOMPARE(LoadedWindows(), (QStringList{u"frmNagScreen2"_s, u"frmMain"_s}));
             QVERIFY(Forms::frmMain().isVisible());
             QCOMPARE(Child<QLineEdit>(&Forms::frmMain(), "txtFName")->text(), QString());
             QVERIFY(exitScreen);
-            QCOMPARE(Forms::loaded(FormKind::ExitScreen), exitScreen.data());
+            QCOMPARE(Forms::Loaded<ExitScreen>(), exitScreen.data());
             QVERIFY(exitScreen->isHidden());
             QCOMPARE(Child<QLabel>(exitScreen.data(), "Label2")->text(), appeal);
 
             getSign();
-            QCOMPARE(Forms::loaded(FormKind::ExitScreen), exitScreen.data());
+            QCOMPARE(Forms::Loaded<ExitScreen>(), exitScreen.data());
             QVERIFY(exitScreen->isHidden());
             QCOMPARE(Child<QLabel>(exitScreen.data(), "Label2")->text(), appeal);
         }
@@ -540,7 +566,7 @@ private slots:
         QCOMPARE(desktop.ends, 1);
         QCOMPARE(desktop.events.count(u"end: 0"_s), 1);
         QCOMPARE(desktop.events.constLast(), u"end: 0"_s);
-        QCOMPARE(Forms::loadedKinds(), QList<FormKind>());
+        QCOMPARE(LoadedWindows(), QStringList());
         QCOMPARE(desktop.messages.size(), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -549,59 +575,105 @@ private slots:
         }
     }
 
+    // The program's list of its windows holds every window it shows, walking
+    // through all its moves: a window added without an entry there, which
+    // the tests of every window and the window pictures would pass over,
+    // fails here. Each entry brings up the window it names, loaded.
+    void everyWindowIsListed()
+    {
+        QStringList listed;
+        for (const ProgramWindow &window : ProgramWindows())
+            listed << window.name;
+        QStringList shown;
+        {
+            const WindowsShown recorder;
+            // About is modal: it is closed as soon as it is up.
+            QTimer closeModal;
+            QObject::connect(&closeModal, &QTimer::timeout, [] {
+                if (QWidget *modal = QApplication::activeModalWidget())
+                    modal->close();
+            });
+            closeModal.start(5);
+            QVERIFY(StartUp());
+            Child<QAction>(&Forms::frmMain(), "mnuAbout")->trigger();
+            getSign();
+            Child<QAction>(&Forms::frmDisplay(), "mnuAbout")->trigger();
+            Child<QPushButton>(&Forms::frmDisplay(), "cmdBack")->click();
+            getSign();
+            QVERIFY(Forms::frmDisplay().close());
+            Child<QPushButton>(&Forms::frmNagScreen2(), "cmdClose")->click();
+            QCOMPARE(desktop.ends, 1);
+            shown = recorder.names;
+        }
+        QStringList unlisted, neverShown;
+        for (const QString &name : std::as_const(shown)) {
+            if (!listed.contains(name))
+                unlisted << name;
+        }
+        for (const QString &name : std::as_const(listed)) {
+            if (!shown.contains(name))
+                neverShown << name;
+        }
+        QVERIFY2(unlisted.isEmpty(), qPrintable(u"shown, not in ProgramWindows(): "_s + unlisted.join(u", "_s)));
+        // The walk above reaches every window.
+        QVERIFY2(neverShown.isEmpty(), qPrintable(u"never shown: "_s + neverShown.join(u", "_s)));
+
+        UnloadEverything(desktop);
+        for (const ProgramWindow &entry : ProgramWindows()) {
+            QWidget &window = entry.bringUp();
+            QCOMPARE(window.objectName(), entry.name);
+            QVERIFY(window.isWindow());
+            QVERIFY(window.isVisible());
+            QCOMPARE(Forms::Loaded(typeid(window)), &window);
+        }
+        QCOMPARE(LoadedWindows(), listed);
+    }
+
     void unloadAllForms_data()
     {
-        QTest::addColumn<QList<FormKind>>("load"); // in this order
-        QTest::addColumn<int>("reenterFrom");      // -1: call UnloadAllForms itself
-        using K = FormKind;
-        QTest::newRow("nothing loaded") << QList<K>{} << -1;
-        QTest::newRow("frmMain") << QList<K>{K::PersonalDetails} << -1;
-        QTest::newRow("frmMain, frmDisplay") << QList<K>{K::PersonalDetails, K::Report} << -1;
-        QTest::newRow("exit screen") << QList<K>{K::ExitScreen} << -1;
-        QTest::newRow("exit screen, then frmMain") << QList<K>{K::ExitScreen, K::PersonalDetails} << -1;
-        QTest::newRow("frmDisplay, exit screen, frmMain")
-            << QList<K>{K::Report, K::ExitScreen, K::PersonalDetails} << -1;
-        QTest::newRow("every window") << QList<K>{K::PersonalDetails, K::Report, K::About, K::ExitScreen} << -1;
-        QTest::newRow("unloading the exit screen")
-            << QList<K>{K::PersonalDetails, K::Report, K::ExitScreen} << int(K::ExitScreen);
-        QTest::newRow("unloading the exit screen, loaded first")
-            << QList<K>{K::ExitScreen, K::Report, K::PersonalDetails} << int(K::ExitScreen);
+        QTest::addColumn<QStringList>("load"); // in this order
+        QTest::addColumn<bool>("reenter");     // unload the exit screen, whose unload step calls UnloadAllForms
+        const QString main = u"frmMain"_s, display = u"frmDisplay"_s, about = u"frmAbout"_s,
+                      exitScreen = u"frmNagScreen2"_s;
+        QTest::newRow("nothing loaded") << QStringList{} << false;
+        QTest::newRow("frmMain") << QStringList{main} << false;
+        QTest::newRow("frmMain, frmDisplay") << QStringList{main, display} << false;
+        QTest::newRow("exit screen") << QStringList{exitScreen} << false;
+        QTest::newRow("exit screen, then frmMain") << QStringList{exitScreen, main} << false;
+        QTest::newRow("frmDisplay, exit screen, frmMain") << QStringList{display, exitScreen, main} << false;
+        QTest::newRow("every window") << QStringList{main, display, about, exitScreen} << false;
+        QTest::newRow("unloading the exit screen") << QStringList{main, display, exitScreen} << true;
+        QTest::newRow("unloading the exit screen, loaded first") << QStringList{exitScreen, display, main} << true;
     }
     // UnloadAllForms unloads every window once, also when an unload step
     // reaches it again, and ends the process once.
     void unloadAllForms()
     {
-        QFETCH(QList<FormKind>, load);
-        QFETCH(int, reenterFrom);
+        QFETCH(QStringList, load);
+        QFETCH(bool, reenter);
         QList<QPointer<QWidget>> windows;
-        for (const FormKind kind : load) {
-            switch (kind) {
-            case FormKind::PersonalDetails:
+        for (const QString &name : load) {
+            if (name == u"frmMain"_s)
                 Forms::frmMain().show();
-                break;
-            case FormKind::Report:
+            else if (name == u"frmDisplay"_s)
                 Forms::frmDisplay().show();
-                break;
-            case FormKind::About:
+            else if (name == u"frmAbout"_s)
                 Forms::frmAbout();
-                break;
-            case FormKind::ExitScreen:
+            else
                 Forms::frmNagScreen2();
-                break;
-            }
-            windows << Forms::loaded(kind);
+            windows << Forms::Loaded(Forms::LoadedKinds().constLast());
         }
-        QCOMPARE(Forms::loadedKinds(), load);
+        QCOMPARE(LoadedWindows(), load);
         desktop.clear();
 
-        if (reenterFrom < 0)
-            UnloadAllForms();
+        if (reenter)
+            Forms::Unload<ExitScreen>();
         else
-            Forms::unload(FormKind(reenterFrom));
+            UnloadAllForms();
 
         QCOMPARE(desktop.ends, 1);
         QCOMPARE(desktop.events, QStringList{u"end: 0"_s});
-        QCOMPARE(Forms::loadedKinds(), QList<FormKind>());
+        QCOMPARE(LoadedWindows(), QStringList());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const QPointer<QWidget> &window : windows)
             QVERIFY(!window);

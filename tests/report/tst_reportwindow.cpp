@@ -3,7 +3,7 @@
 #include "forms/formkit.h"
 #include "forms/linklabel.h"
 #include "input/personaldetailswindow.h"
-#include "lifecycle/windows.h"
+#include "lifecycle/mainwindows.h"
 #include "report/reportdocument.h"
 #include "report/reportwindow.h"
 #include "report/richtextbox.h"

@@ -14,10 +14,24 @@ using namespace Qt::Literals::StringLiterals;
 
 void UnloadEverything(FakeDesktop &desktop)
 {
-    for (const FormKind kind : {FormKind::About, FormKind::Report, FormKind::PersonalDetails, FormKind::ExitScreen})
-        Forms::unload(kind);
+    // A main window's unload step loads the exit screen, unloaded in turn
+    // on the next round; it unloads everything with it.
+    for (int round = 0; round < 3 && !Forms::LoadedKinds().isEmpty(); ++round) {
+        for (const Forms::Kind kind : Forms::LoadedKinds())
+            Forms::Unload(kind);
+    }
+    if (!Forms::LoadedKinds().isEmpty())
+        qFatal("windows still loaded: %s", qPrintable(LoadedWindows().join(u", "_s)));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     desktop.clear();
+}
+
+QStringList LoadedWindows()
+{
+    QStringList names;
+    for (const Forms::Kind kind : Forms::LoadedKinds())
+        names.append(Forms::Loaded(kind)->objectName());
+    return names;
 }
 
 QStringList ClippedTexts(QWidget *window)

@@ -5,10 +5,13 @@
 class QWidget;
 class FakeDesktop;
 
-// Unloads every window of the program (the exit screen last, which ends
-// the "process" on the fake desktop), deletes them, and clears the fake's
+// Unloads every window of the program (unloading the exit screen ends the
+// "process" on the fake desktop), deletes them, and clears the fake's
 // records, so that the next test starts as the program does.
 void UnloadEverything(FakeDesktop &desktop);
+
+// The names of the loaded windows, oldest first.
+QStringList LoadedWindows();
 
 // Every label, button, check box and group-box caption under window whose
 // text does not show whole in the room it has on screen, measured with its

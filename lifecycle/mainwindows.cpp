@@ -1,4 +1,4 @@
-#include "lifecycle/windows.h"
+#include "lifecycle/mainwindows.h"
 
 #include "engine/calendar.h"
 #include "exitscreen/exitscreen.h"
@@ -12,7 +12,7 @@ namespace Forms {
 
 PersonalDetailsWindow &frmMain()
 {
-    return touch<PersonalDetailsWindow>(FormKind::PersonalDetails, [](PersonalDetailsWindow &window) {
+    return Touch<PersonalDetailsWindow>([](PersonalDetailsWindow &window) {
         QObject::connect(&window, &PersonalDetailsWindow::signRequested, &GetSign);
         QObject::connect(&window, &MainForm::unloading, &MainWindowCloseRule);
     });
@@ -20,7 +20,7 @@ PersonalDetailsWindow &frmMain()
 
 ReportWindow &frmDisplay()
 {
-    return touch<ReportWindow>(FormKind::Report, [](ReportWindow &window) {
+    return Touch<ReportWindow>([](ReportWindow &window) {
         QObject::connect(&window, &ReportWindow::backRequested, &GoBack);
         QObject::connect(&window, &ReportWindow::exitRequested, &ExitFromReport);
         QObject::connect(&window, &MainForm::unloading, &MainWindowCloseRule);
@@ -29,9 +29,8 @@ ReportWindow &frmDisplay()
 
 ExitScreen &frmNagScreen2()
 {
-    return touch<ExitScreen>(FormKind::ExitScreen, [](ExitScreen &window) {
-        QObject::connect(&window, &ExitScreen::exitRequested, &UnloadAllForms);
-    });
+    return Touch<ExitScreen>(
+        [](ExitScreen &window) { QObject::connect(&window, &ExitScreen::exitRequested, &UnloadAllForms); });
 }
 
 } // namespace Forms
@@ -41,12 +40,12 @@ namespace {
 // Shows the window moved to, then unloads the one left behind, whose unload
 // step brings up the exit screen (the main-window close rule); that is hidden
 // again, without ever reaching the screen, and the window moved to is active.
-void showInPlaceOf(QWidget &shown, FormKind leftBehind)
+void showInPlaceOf(QWidget &shown, Forms::Kind leftBehind)
 {
     shown.show();
     {
         const ExitScreenKeptOffScreen offScreen;
-        Forms::unload(leftBehind);
+        Forms::Unload(leftBehind);
         HideExitScreen();
     }
     shown.activateWindow();
@@ -69,7 +68,7 @@ void GetSign()
     }
     display.moveToReportStart();
     // The personal-details window is discarded here; nothing of it may be used below.
-    showInPlaceOf(display, FormKind::PersonalDetails);
+    showInPlaceOf(display, Forms::KindOf<PersonalDetailsWindow>());
 }
 
 void GoBack()
@@ -77,13 +76,13 @@ void GoBack()
     PersonalDetailsWindow &main = Forms::frmMain(); // a fresh window, loaded now
     main.resetPersonalDetails();
     // The report window is discarded here; nothing of it may be used below.
-    showInPlaceOf(main, FormKind::Report);
+    showInPlaceOf(main, Forms::KindOf<ReportWindow>());
 }
 
 void ExitFromReport()
 {
     ShowExitScreen();
-    Forms::unload(FormKind::Report);
+    Forms::Unload<ReportWindow>();
 }
 
 void MainWindowCloseRule()
@@ -108,6 +107,6 @@ void ShowExitScreen()
 
 void HideExitScreen()
 {
-    if (QWidget *exitScreen = Forms::loaded(FormKind::ExitScreen))
+    if (ExitScreen *exitScreen = Forms::Loaded<ExitScreen>())
         exitScreen->hide();
 }
